@@ -1,0 +1,44 @@
+#pragma once
+
+#include <utility>
+#include <variant>
+
+namespace marvkao {
+
+// A value or the reason there is none. Every fallible operation of the library returns one of
+// these (or Status below), so the caller decides which message, if any, the user sees.
+template <typename T, typename E>
+class Result {
+public:
+    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    Result(E error) : m_state(std::in_place_index<1>, std::move(error)) {}
+
+    bool ok() const { return m_state.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    T& value() & { return std::get<0>(m_state); }
+    const T& value() const& { return std::get<0>(m_state); }
+    T&& value() && { return std::get<0>(std::move(m_state)); }
+    E error() const { return std::get<1>(m_state); }
+
+private:
+    std::variant<T, E> m_state;
+};
+
+// Success, or the reason for a failure.
+template <typename E>
+class Status {
+public:
+    Status() = default;
+    Status(E error) : m_failed(true), m_error(error) {}
+
+    bool ok() const { return !m_failed; }
+    explicit operator bool() const { return ok(); }
+    E error() const { return m_error; }
+
+private:
+    bool m_failed = false;
+    E m_error{};
+};
+
+}  // namespace marvkao

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+#include "facedata/face_store.h"
+
+namespace marvkao {
+
+inline constexpr std::string_view kNamesFileName = "MarvData.txt";
+// A names-file line is read in pieces of at most this many bytes, ending early after a line feed.
+inline constexpr std::size_t kNamesPieceBytes = 79;
+
+// One understood line of the names file: the name's bytes as they stand, and the face id.
+struct FaceNameEntry {
+    std::string name;
+    std::int32_t id = 0;
+};
+
+// Understands one piece: every "=" (outside double-byte characters of code page 949) counts as
+// a space; the name is the first run of non-blank bytes, then a signed decimal number follows.
+// Nothing when either is missing or the number does not fit 32 bits.
+std::optional<FaceNameEntry> ParseNamesPiece(std::string_view piece);
+
+// Splits the file's bytes into pieces and returns the entries in file order.
+std::vector<FaceNameEntry> ParseNamesText(std::string_view bytes);
+
+enum class NamesFileError { CannotOpen };
+
+// Reads and understands the names file at `path`.
+Result<std::vector<FaceNameEntry>, NamesFileError> ReadNamesFile(const std::string& path);
+
+// Sets the name of the face of each entry's id, in order (a later entry wins). Ids that no face
+// has name nothing.
+void ApplyFaceNames(FaceList& faces, const std::vector<FaceNameEntry>& entries);
+
+}  // namespace marvkao

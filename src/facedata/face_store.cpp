@@ -1,0 +1,1 @@
+#include "facedata/face_store.h"

@@ -1,0 +1,1 @@
+#include "picture/bitmap_import.h"

@@ -1,0 +1,1 @@
+#include "picture/record_write.h"

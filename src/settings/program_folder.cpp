@@ -1,0 +1,1 @@
+#include "settings/program_folder.h"
