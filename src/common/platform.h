@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
+
 namespace marvkao::platform {
 
 // The separator between a folder and a name on this platform.
@@ -30,5 +32,34 @@ std::optional<std::string> FindEntryIgnoringCase(std::string_view folder, std::s
 
 // True when the path exists and is not a directory.
 bool IsExistingFile(const std::string& path);
+
+// Why a whole file could not be read.
+enum class FileReadError {
+    Missing,     // no entry at that path
+    Unreadable,  // not a regular file, no permission, or a read error
+    TooLarge,    // more than the allowed number of bytes
+};
+
+// All bytes of the regular file at `path`, when it holds at most `maxBytes` of them.
+Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+// Makes the file at `path` hold exactly `bytes`, so that no reader ever sees it half written: the
+// bytes go to a temporary file in the same folder, which is flushed to the disk and then renamed
+// over `path`. An existing file keeps its permission bits; a symbolic link is followed and its
+// target replaced. False on any failure: the old file is then unchanged and the temporary file
+// removed. Refuses (false) when `path` names a folder or another non-regular entry.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+enum class CopyResult {
+    Copied,            // `target` was created with the bytes of `source`
+    TargetExists,      // something already has the name `target`; it was left alone
+    SourceUnreadable,  // `source` is missing, not a regular file or could not be read
+    CannotWrite,       // the copy could not be written completely (nothing left behind)
+};
+
+// Copies the regular file `source` to the new file `target` through a temporary file in the
+// folder of `target`, flushed to the disk before it takes the name. Never replaces an existing
+// `target`, even one that appears while the copy is made.
+CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target);
 
 }  // namespace marvkao::platform

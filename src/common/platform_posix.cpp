@@ -1,10 +1,14 @@
 // The platform layer on Linux and other POSIX systems.
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -31,6 +35,130 @@ struct DirectoryCloser {
     void operator()(DIR* directory) const { closedir(directory); }
 };
 using DirectoryHandle = std::unique_ptr<DIR, DirectoryCloser>;
+
+// An open file descriptor, closed when the object goes away.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor = -1) : m_descriptor(descriptor) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_descriptor; }
+    bool valid() const { return m_descriptor >= 0; }
+    // Closes the file now; false when the system reports an error on closing.
+    bool close() {
+        if (m_descriptor < 0) return true;
+        const int result = ::close(m_descriptor);
+        m_descriptor = -1;
+        return result == 0;
+    }
+    void reset(int descriptor = -1) {
+        close();
+        m_descriptor = descriptor;
+    }
+
+private:
+    int m_descriptor;
+};
+
+constexpr std::size_t kCopyChunkBytes = 64 * 1024;
+constexpr int kTemporaryNameAttempts = 100;
+
+// Writes all of `bytes`, going on after short writes; false on an error or a write of nothing.
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Reads up to `size` bytes, fewer only at the end of the file; -1 on an error.
+ssize_t ReadUpTo(int descriptor, char* buffer, std::size_t size) {
+    std::size_t total = 0;
+    while (total < size) {
+        const ssize_t got = ::read(descriptor, buffer + total, size - total);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        total += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(total);
+}
+
+// The folder part of `path` with its separator ("dir/"), or empty text for a bare name.
+std::string FolderPartOf(const std::string& path) {
+    const std::size_t lastSeparator = path.rfind(kPathSeparator);
+    return lastSeparator == std::string::npos ? std::string() : path.substr(0, lastSeparator + 1);
+}
+
+// Flushes a folder's entries (a rename, a new name) to the disk. Some file systems refuse to
+// flush a folder; the renamed file itself was flushed already, so this is only done on a best
+// effort basis.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = FolderPartOf(path);
+    FileDescriptor directory(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.valid()) ::fsync(directory.get());
+}
+
+// A new file beside another, removed again unless it was given its final name.
+class TemporaryFile {
+public:
+    // Creates the file in the folder of `besidePath` with the permission bits `mode`
+    // (the process's file creation mask applies).
+    TemporaryFile(const std::string& besidePath, mode_t mode) {
+        static std::atomic<unsigned> counter{0};
+        const std::string folder = FolderPartOf(besidePath);
+        for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+            std::string candidate = folder + ".marvkao-" + std::to_string(::getpid()) + "-" +
+                                    std::to_string(counter.fetch_add(1)) + ".tmp";
+            const int descriptor =
+                ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (descriptor >= 0) {
+                m_file.reset(descriptor);
+                m_path = std::move(candidate);
+                return;
+            }
+            if (errno != EEXIST) return;
+        }
+    }
+    ~TemporaryFile() {
+        m_file.reset();
+        if (!m_path.empty()) ::unlink(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool valid() const { return m_file.valid(); }
+    int descriptor() const { return m_file.get(); }
+    const std::string& path() const { return m_path; }
+
+    // Flushes the bytes written to the disk and closes the file.
+    bool SyncAndClose() {
+        if (::fsync(m_file.get()) != 0) return false;
+        return m_file.close();
+    }
+    // After the file got its final name: nothing to remove any more.
+    void Release() { m_path.clear(); }
+
+private:
+    FileDescriptor m_file;
+    std::string m_path;
+};
+
+// The path a write to `path` lands on: a symbolic link is followed to its target.
+std::optional<std::string> FinalTargetOf(const std::string& path) {
+    struct stat linkStatus {};
+    if (::lstat(path.c_str(), &linkStatus) != 0 || !S_ISLNK(linkStatus.st_mode)) return path;
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+    if (!resolved) return std::nullopt;
+    return std::string(resolved.get());
+}
 
 }  // namespace
 
@@ -83,6 +211,94 @@ std::optional<std::string> FindEntryIgnoringCase(std::string_view folder, std::s
 bool IsExistingFile(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    // Not blocking keeps a named pipe from stalling the open; such entries are refused below.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.valid()) {
+        return (errno == ENOENT || errno == ENOTDIR) ? FileReadError::Missing
+                                                     : FileReadError::Unreadable;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return FileReadError::Unreadable;
+    }
+    // Read in chunks rather than by the size fstat gave, which may change meanwhile.
+    std::string bytes;
+    std::vector<char> chunk(kCopyChunkBytes);
+    for (;;) {
+        const ssize_t got = ReadUpTo(file.get(), chunk.data(), chunk.size());
+        if (got < 0) return FileReadError::Unreadable;
+        if (got == 0) break;
+        if (static_cast<std::size_t>(got) > maxBytes - bytes.size()) {
+            return FileReadError::TooLarge;
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    const std::optional<std::string> target = FinalTargetOf(path);
+    if (!target) return false;
+    constexpr mode_t kNewFileMode = 0666;
+    mode_t mode = kNewFileMode;
+    struct stat status {};
+    if (::stat(target->c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) return false;
+        mode = status.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+
+    TemporaryFile temporary(*target, mode);
+    if (!temporary.valid()) return false;
+    // The creation mask may have narrowed the bits of an existing file; give them back.
+    if (mode != kNewFileMode && ::fchmod(temporary.descriptor(), mode) != 0) return false;
+    if (!WriteAll(temporary.descriptor(), bytes) || !temporary.SyncAndClose()) return false;
+    if (::rename(temporary.path().c_str(), target->c_str()) != 0) return false;
+    temporary.Release();
+    SyncFolderOf(*target);
+    return true;
+}
+
+CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target) {
+    struct stat targetStatus {};
+    if (::lstat(target.c_str(), &targetStatus) == 0) return CopyResult::TargetExists;
+
+    FileDescriptor input(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat sourceStatus {};
+    if (!input.valid() || ::fstat(input.get(), &sourceStatus) != 0 ||
+        !S_ISREG(sourceStatus.st_mode)) {
+        return CopyResult::SourceUnreadable;
+    }
+
+    TemporaryFile temporary(target, sourceStatus.st_mode & 0777);
+    if (!temporary.valid()) return CopyResult::CannotWrite;
+    std::vector<char> chunk(kCopyChunkBytes);
+    for (;;) {
+        const ssize_t got = ReadUpTo(input.get(), chunk.data(), chunk.size());
+        if (got < 0) return CopyResult::SourceUnreadable;
+        if (got == 0) break;
+        if (!WriteAll(temporary.descriptor(), {chunk.data(), static_cast<std::size_t>(got)})) {
+            return CopyResult::CannotWrite;
+        }
+    }
+    if (!temporary.SyncAndClose()) return CopyResult::CannotWrite;
+
+    // A hard link gives the name only if nothing holds it yet. File systems without hard links
+    // get a rename after a fresh look at the name.
+    if (::link(temporary.path().c_str(), target.c_str()) != 0) {
+        if (errno == EEXIST) return CopyResult::TargetExists;
+        if (::lstat(target.c_str(), &targetStatus) == 0) return CopyResult::TargetExists;
+        if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
+            return CopyResult::CannotWrite;
+        }
+        temporary.Release();
+    }
+    SyncFolderOf(target);
+    return CopyResult::Copied;
 }
 
 }  // namespace marvkao::platform
