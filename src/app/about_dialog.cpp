@@ -1,0 +1,68 @@
+#include "app/about_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/dialog_units.h"
+#include "app/korean_font_fallback.h"
+#include "app/program_icon.h"
+
+namespace {
+
+// The About template, in dialog units.
+constexpr int kWidthUnits = 235;
+constexpr int kHeightUnits = 55;
+// A static icon takes the size of its icon, whatever size the template gives it.
+constexpr int kIconPixels = 32;
+
+// "MS Shell Dlg" at 9 points, standing in Korean families where it is not installed.
+QFont AboutFont() {
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("MS Shell Dlg")} + KoreanFallbackFamilies());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(9);
+    return font;
+}
+
+void AddIcon(QDialog& dialog) {
+    auto* icon = new QLabel(&dialog);
+    icon->setObjectName(QStringLiteral("programIcon"));
+    icon->setPixmap(ProgramIcon().pixmap(kIconPixels, kIconPixels));
+    const QRect cell = DialogUnitsToPixels(11, 17, 20, 20);
+    icon->setGeometry(cell.x(), cell.y(), kIconPixels, kIconPixels);
+}
+
+void AddText(QDialog& dialog, const QString& objectName, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, &dialog);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(DialogUnitsToPixels(x, y, 119, 8));
+}
+
+void AddOkButton(QDialog& dialog) {
+    auto* ok = new QPushButton(QStringLiteral("확인"), &dialog);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    ok->setGeometry(DialogUnitsToPixels(178, 7, 50, 16));
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+}
+
+}  // namespace
+
+CAboutDialog::CAboutDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("MarvKaoEdit 정보"));
+    setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    setFont(AboutFont());
+    setFixedSize(DialogUnitsToPixelsX(kWidthUnits), DialogUnitsToPixelsY(kHeightUnits));
+
+    AddIcon(*this);
+    AddText(*this, QStringLiteral("programTitle"), QStringLiteral("Marvolen 얼굴 에디터 v1.0"), 40,
+            10);
+    AddText(*this, QStringLiteral("secondLine"), QStringLiteral("Copyright (C) 2026 MarvKaoEdit"),
+            67, 33);
+    AddOkButton(*this);
+}
