@@ -219,6 +219,10 @@ TEST(BitmapImport, CannotOpenWhatIsNoReadableFile) {
     EXPECT_EQ(Describe(ReadFaceBitmapFile(folder.file("missing.bmp"))), "CannotOpen");
     EXPECT_EQ(Describe(ReadFaceBitmapFile(folder.path().string())), "CannotOpen");
     EXPECT_EQ(Describe(ReadFaceBitmapFile("")), "CannotOpen");
+    // A named pipe is no picture, and opening it must not wait for a writer.
+    const std::string pipe = folder.file("pipe.bmp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Describe(ReadFaceBitmapFile(pipe)), "CannotOpen");
 }
 
 TEST(BitmapImport, CannotOpenAFileTheUserMayNotRead) {

@@ -147,6 +147,10 @@ TEST(RecordWrite, CannotOpenFoldersMissingFilesAndEmptyPaths) {
     const std::string missing = folder.file("KAODATAP.MV");
     EXPECT_EQ(Describe(WriteFaceRecord(missing, 1, PlanarFaceImage{})), "CannotOpen");
     EXPECT_FALSE(std::filesystem::exists(missing)) << "the write must not create the file";
+    // A named pipe without a reader: refused at once rather than waited on.
+    const std::string pipe = folder.file("KAOEX.MV");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Describe(WriteFaceRecord(pipe, 1, PlanarFaceImage{})), "CannotOpen");
 }
 
 TEST(RecordWrite, CannotOpenAFileTheUserMayNotWrite) {

@@ -1,6 +1,7 @@
 // The platform layer: path joining, case-insensitive lookup, file tests, the program's own path.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,53 @@ TEST(PlatformFiles, FindEntryCountsFoldersAndReadsTheRootForAnEmptyFolder) {
     std::filesystem::create_directory(folder.file("Data"));
     EXPECT_EQ(FindEntryIgnoringCase(base, "DATA"), base + "/Data");
     EXPECT_EQ(FindEntryIgnoringCase("", "TMP"), std::optional<std::string>("/tmp"));
+}
+
+TEST(PlatformFiles, ReadWholeFileTellsMissingUnreadableAndTooLarge) {
+    test::TempFolder folder;
+    const std::string path = folder.file("MarvKao.ini");
+    EXPECT_EQ(platform::ReadWholeFile(path, 100).error(), platform::FileReadError::Missing);
+    EXPECT_EQ(platform::ReadWholeFile(folder.file("no/such/folder"), 100).error(),
+              platform::FileReadError::Missing);
+    EXPECT_EQ(platform::ReadWholeFile(folder.path().string(), 100).error(),
+              platform::FileReadError::Unreadable);
+    // A named pipe without a writer must not stall the read.
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(platform::ReadWholeFile(pipe, 100).error(), platform::FileReadError::Unreadable);
+
+    const std::string hundred(100, 'x');
+    test::WriteText(path, hundred);
+    EXPECT_EQ(platform::ReadWholeFile(path, 100).value(), hundred);
+    EXPECT_EQ(platform::ReadWholeFile(path, 99).error(), platform::FileReadError::TooLarge);
+    test::WriteText(path, "");
+    EXPECT_EQ(platform::ReadWholeFile(path, 0).value(), "");
+}
+
+TEST(PlatformFiles, ReplaceFileContentsRefusesFoldersAndPipes) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder.file("sub"));
+    EXPECT_FALSE(platform::ReplaceFileContents(folder.file("sub"), "x"));
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(platform::ReplaceFileContents(pipe, "x"));
+    EXPECT_FALSE(platform::ReplaceFileContents(folder.file("missing/file"), "x"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+TEST(PlatformFiles, ReplaceFileContentsGivesNewFilesTheUsualPermissions) {
+    test::TempFolder folder;
+    const mode_t mask = ::umask(022);
+    const std::string path = folder.file("new.ini");
+    const bool written = platform::ReplaceFileContents(path, "[GENERAL]\r\n");
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
 }
 
 }  // namespace
