@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/dialog_units.h"
 #include "app/korean_font_fallback.h"
@@ -37,7 +38,11 @@ void AddText(QDialog& dialog, const QString& objectName, const QString& text, in
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(DialogUnitsToPixels(x, y, 119, 8));
+    QRect cell = DialogUnitsToPixels(x, y, 119, 8);
+    // Eight units down are less than one line of the Korean fallback font: grow the label to a
+    // full line so descenders are not cut off.
+    cell.setHeight(std::max(cell.height(), label->fontMetrics().height()));
+    label->setGeometry(cell);
 }
 
 void AddOkButton(QDialog& dialog) {

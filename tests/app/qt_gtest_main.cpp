@@ -1,0 +1,17 @@
+// Runs the GoogleTest cases inside a QApplication on the offscreen platform, with the Korean font
+// fallback the program itself installs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/korean_font_fallback.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    InstallKoreanFontFallback();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
