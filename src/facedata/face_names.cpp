@@ -1,1 +1,129 @@
 #include "facedata/face_names.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace marvkao {
+
+namespace {
+
+// White space as the C library's isspace knows it in the "C" locale.
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A lead byte of a double-byte character of code page 949.
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// The piece as the parser sees it: cut at its first NUL (the piece is a C string), and every
+// "=" that is a character of its own (not the second byte of a double-byte character) turned
+// into a space.
+std::string PrepareLine(std::string_view piece) {
+    const std::size_t end = piece.find('\0');
+    std::string line(piece.substr(0, end));
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (IsLeadByte(c) && i + 1 < line.size()) {
+            ++i;  // the trail byte belongs to this character
+        } else if (c == '=') {
+            line[i] = ' ';
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+std::optional<FaceNameEntry> ParseNamesPiece(std::string_view piece) {
+    const std::string line = PrepareLine(piece);
+    const std::size_t size = line.size();
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(line[i]); };
+
+    // "%s": skip blanks, take the run of non-blank bytes.
+    std::size_t i = 0;
+    while (i < size && IsBlank(at(i))) ++i;
+    const std::size_t nameStart = i;
+    while (i < size && !IsBlank(at(i))) ++i;
+    if (i == nameStart) return std::nullopt;
+    const std::size_t nameEnd = i;
+
+    // " %d": skip blanks, an optional sign, at least one decimal digit; what follows is ignored.
+    while (i < size && IsBlank(at(i))) ++i;
+    bool negative = false;
+    if (i < size && (line[i] == '+' || line[i] == '-')) {
+        negative = line[i] == '-';
+        ++i;
+    }
+    if (i >= size || line[i] < '0' || line[i] > '9') return std::nullopt;
+    // The magnitude may reach 2^31 (for -2147483648); anything larger names nothing.
+    const std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) +
+                               (negative ? 1 : 0);
+    std::int64_t magnitude = 0;
+    for (; i < size && line[i] >= '0' && line[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (line[i] - '0');
+        if (magnitude > limit) return std::nullopt;
+    }
+
+    FaceNameEntry entry;
+    entry.name.assign(line, nameStart, nameEnd - nameStart);
+    entry.id = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return entry;
+}
+
+std::vector<FaceNameEntry> ParseNamesText(std::string_view bytes) {
+    std::vector<FaceNameEntry> entries;
+    // About one entry per line: one allocation instead of a run of growing copies.
+    entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    std::size_t position = 0;
+    while (position < bytes.size()) {
+        // Like fgets into an 80-byte buffer: at most 79 bytes, ending early after a line feed.
+        const std::size_t room = std::min(kNamesPieceBytes, bytes.size() - position);
+        const void* lineFeed = std::memchr(bytes.data() + position, '\n', room);
+        const std::size_t length =
+            lineFeed != nullptr
+                ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) -
+                                           (bytes.data() + position)) + 1
+                : room;
+        if (auto entry = ParseNamesPiece(bytes.substr(position, length))) {
+            entries.push_back(*std::move(entry));
+        }
+        position += length;
+    }
+    return entries;
+}
+
+Result<std::vector<FaceNameEntry>, NamesFileError> ReadNamesFile(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) return NamesFileError::CannotOpen;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return NamesFileError::CannotOpen;
+    // Raw bytes, no newline translation. A read error ends the text where it happened.
+    std::string text;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::size_t length = 0;
+    if (!error && size < std::numeric_limits<std::size_t>::max() / 2) {
+        text.resize(static_cast<std::size_t>(size) + 1);  // + 1 to see the end in one go
+    }
+    for (;;) {
+        if (length == text.size()) text.resize(text.size() < 4096 ? 4096 : text.size() * 2);
+        const std::size_t got = std::fread(text.data() + length, 1, text.size() - length, file);
+        length += got;
+        if (got == 0 || std::ferror(file) || std::feof(file)) break;
+    }
+    std::fclose(file);
+    text.resize(length);
+    return ParseNamesText(text);
+}
+
+void ApplyFaceNames(FaceList& faces, const std::vector<FaceNameEntry>& entries) {
+    for (const FaceNameEntry& entry : entries) {
+        if (entry.id < 1) continue;
+        if (FaceRecord* record = FindFaceById(faces, entry.id)) record->m_strName = entry.name;
+    }
+}
+
+}  // namespace marvkao

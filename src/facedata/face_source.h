@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvkao {
 
@@ -32,5 +33,9 @@ std::string SourceFileForLabel(std::string_view gameFolder, std::string_view lab
 
 // True when the path's attributes can be read and it is not a folder.
 bool FileExists(const std::string& path);
+
+// The rows whose face file is present in `gameFolder` (FileExists of SourceFileForLabel), in
+// table order: what DiscoverSources lists in the source combo box.
+std::vector<const FaceSource*> PresentFaceSources(std::string_view gameFolder);
 
 }  // namespace marvkao

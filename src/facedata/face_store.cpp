@@ -1,1 +1,120 @@
 #include "facedata/face_store.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "facedata/face_codec.h"
+
+namespace marvkao {
+
+namespace {
+
+// Records read from the file per read call.
+constexpr std::size_t kRecordsPerRead = 512;
+
+std::unique_ptr<FaceRecord> MakeRecord(std::int32_t id, const std::uint8_t* bytes) {
+    auto record = std::make_unique<FaceRecord>();
+    record->m_nId = id;
+    std::memcpy(record->m_planarImage.data(), bytes, kPlanarFaceBytes);
+    DecodePlanarFace(record->m_planarImage, record->m_indexedImage);
+    return record;
+}
+
+// Appends the `count` whole records at `bytes`, ids continuing after the list's last one.
+void AppendRecords(FaceList& faces, const std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto id = static_cast<std::int32_t>(faces.size() + 1);
+        faces.push_back(MakeRecord(id, bytes + i * kPlanarFaceBytes));
+    }
+}
+
+// Ids are 32-bit: a list never grows past this many faces (a file of 4 TB).
+constexpr std::size_t kMaxFaces = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool HasId(const FaceRecord* record, std::int64_t id) {
+    return record != nullptr && record->m_nId == id;
+}
+
+}  // namespace
+
+int PageCountFor(std::size_t faceCount) {
+    const std::size_t pages = faceCount / FacesPerPage + (faceCount % FacesPerPage != 0 ? 1 : 0);
+    return pages > static_cast<std::size_t>(std::numeric_limits<int>::max())
+               ? std::numeric_limits<int>::max()
+               : static_cast<int>(pages);
+}
+
+FaceRecord* FindFaceAt(const FaceList& faces, int page, int slot) {
+    if (page < 1 || slot < 0 || slot >= FacesPerPage) return nullptr;
+    return FindFaceById(faces, static_cast<std::int64_t>(page - 1) * FacesPerPage + slot + 1);
+}
+
+FaceRecord* FindFaceById(const FaceList& faces, std::int64_t id) {
+    const auto count = static_cast<std::int64_t>(faces.size());
+    // The list holds ids 1 ... count in order, so the face with id n is element n - 1; the walk
+    // from the front (what the rule says) is only needed for a list that breaks that order.
+    if (id >= 1 && id <= count) {
+        FaceRecord* candidate = faces[static_cast<std::size_t>(id - 1)].get();
+        if (HasId(candidate, id)) return candidate;
+    } else if (faces.empty() || (HasId(faces.front().get(), 1) && HasId(faces.back().get(), count))) {
+        return nullptr;
+    }
+    for (const auto& record : faces) {
+        if (HasId(record.get(), id)) return record.get();
+    }
+    return nullptr;
+}
+
+Result<FaceList, FaceFileError> LoadFaceFile(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) return FaceFileError::CannotOpen;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return FaceFileError::CannotOpen;
+
+    FaceList faces;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) {
+        const std::uintmax_t whole = size / kPlanarFaceBytes;
+        faces.reserve(static_cast<std::size_t>(whole < kMaxFaces ? whole : kMaxFaces));
+    }
+
+    // Whole chunks of records go straight into the buffer (no stdio buffer in between); a part
+    // shorter than a record at the end, or before a read error, makes no face.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    std::vector<std::uint8_t> buffer(kRecordsPerRead * kPlanarFaceBytes);
+    std::size_t pending = 0;  // bytes of an unfinished record at the buffer's start
+    for (;;) {
+        const std::size_t got =
+            std::fread(buffer.data() + pending, 1, buffer.size() - pending, file.get());
+        const std::size_t available = pending + got;
+        std::size_t records = available / kPlanarFaceBytes;
+        if (records > kMaxFaces - faces.size()) records = kMaxFaces - faces.size();
+        AppendRecords(faces, buffer.data(), records);
+        if (got == 0 || faces.size() == kMaxFaces) break;
+        pending = available - records * kPlanarFaceBytes;
+        if (pending != 0) {
+            std::memmove(buffer.data(), buffer.data() + records * kPlanarFaceBytes, pending);
+        }
+        if (std::ferror(file.get()) || std::feof(file.get())) break;
+    }
+    return faces;
+}
+
+FaceList ParseFaceRecords(const std::uint8_t* data, std::size_t size) {
+    FaceList faces;
+    if (data == nullptr) return faces;
+    std::size_t count = size / kPlanarFaceBytes;
+    if (count > kMaxFaces) count = kMaxFaces;
+    faces.reserve(count);
+    AppendRecords(faces, data, count);
+    return faces;
+}
+
+}  // namespace marvkao

@@ -35,8 +35,13 @@ constexpr std::int64_t RecordOffset(int id) {
 // Number of pages for `faceCount` faces: rounded up, 0 for none.
 int PageCountFor(std::size_t faceCount);
 
-// The record with the id of `slot` on `page`, or null.
+// The record with the id of `slot` on `page`, or null. Pages below 1 and slots outside
+// 0 ... 14 give null.
 FaceRecord* FindFaceAt(const FaceList& faces, int page, int slot);
+
+// The first record with m_nId == id, or null. Constant time for a list that keeps its ids
+// 1 ... count in order (element id - 1, checked); any other list is walked from its front.
+FaceRecord* FindFaceById(const FaceList& faces, std::int64_t id);
 
 enum class FaceFileError { CannotOpen };
 

@@ -1,0 +1,283 @@
+// Benchmarks of the face data: the codec against a plain copy of one indexed face, and the load
+// of a face file with its names list at two sizes. After the run the ratios that the project's
+// goals are stated in are printed:
+//   DecodePlanarFace / Memcpy5120 and EncodePlanarFace / Memcpy5120   goal at most 1.5
+//   LoadFacesWithNames/100000 / LoadFacesWithNames/10000              goal at most 12
+//
+// Run: build/bin/marvkao-bench-core [--benchmark_filter=...] [other Google Benchmark flags]
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "facedata/face_codec.h"
+#include "facedata/face_image.h"
+#include "facedata/face_names.h"
+#include "facedata/face_store.h"
+
+namespace {
+
+using namespace marvkao;
+
+// A small fast generator, so that writing 200 MB of test faces takes no time worth noting.
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t operator()() {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+PlanarFaceImage RandomPlanarFace(std::uint64_t seed) {
+    SplitMix64 random(seed);
+    PlanarFaceImage planar;
+    for (auto& b : planar) b = static_cast<std::uint8_t>(random());
+    return planar;
+}
+
+IndexedFaceImage RandomColourFace(std::uint64_t seed) {
+    SplitMix64 random(seed);
+    IndexedFaceImage indexed;
+    for (auto& b : indexed) b = static_cast<std::uint8_t>(random() % 8);
+    return indexed;
+}
+
+const char* KernelName(FaceCodecKernel kernel) {
+    switch (kernel) {
+        case FaceCodecKernel::Portable: return "Portable";
+        case FaceCodecKernel::Avx2: return "Avx2";
+        case FaceCodecKernel::Avx512Gfni: return "Avx512Gfni";
+    }
+    return "?";
+}
+
+// --- Codec ----------------------------------------------------------------------------------
+
+void Memcpy5120(benchmark::State& state) {
+    const IndexedFaceImage source = RandomColourFace(1);
+    IndexedFaceImage target{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(source.data());
+        std::memcpy(target.data(), source.data(), kIndexedFaceBytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(kIndexedFaceBytes));
+}
+
+void Decode(benchmark::State& state, std::optional<FaceCodecKernel> kernel) {
+    const PlanarFaceImage planar = RandomPlanarFace(2);
+    IndexedFaceImage indexed{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(planar.data());
+        if (kernel) {
+            DecodePlanarFaceWith(*kernel, planar, indexed);
+        } else {
+            DecodePlanarFace(planar, indexed);
+        }
+        benchmark::DoNotOptimize(indexed.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(kIndexedFaceBytes));
+    if (!kernel) state.SetLabel(KernelName(ActiveFaceCodecKernel()));
+}
+
+void Encode(benchmark::State& state, std::optional<FaceCodecKernel> kernel) {
+    const IndexedFaceImage indexed = RandomColourFace(3);
+    PlanarFaceImage planar{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(indexed.data());
+        if (kernel) {
+            EncodePlanarFaceWith(*kernel, indexed, planar);
+        } else {
+            EncodePlanarFace(indexed, planar);
+        }
+        benchmark::DoNotOptimize(planar.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(kIndexedFaceBytes));
+    if (!kernel) state.SetLabel(KernelName(ActiveFaceCodecKernel()));
+}
+
+// --- Loading a face file with its names -----------------------------------------------------
+
+std::filesystem::path& BenchFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+struct LoadFiles {
+    std::string faces;
+    std::string names;
+};
+
+// A face file of `count` random faces and a names list of `count` lines ("이름N=N" in code
+// page 949, line ends CR LF), written once per size.
+const LoadFiles& FilesFor(std::int64_t count) {
+    static std::map<std::int64_t, LoadFiles> files;
+    auto found = files.find(count);
+    if (found != files.end()) return found->second;
+
+    std::filesystem::path& folder = BenchFolder();
+    if (folder.empty()) {
+        folder = std::filesystem::temp_directory_path() /
+                 ("marvkao-bench-" + std::to_string(SplitMix64(
+                                         static_cast<std::uint64_t>(
+                                             std::filesystem::file_time_type::clock::now()
+                                                 .time_since_epoch()
+                                                 .count()))()));
+        std::filesystem::create_directories(folder);
+    }
+    LoadFiles made;
+    made.faces = (folder / ("KAODATA-" + std::to_string(count) + ".MV")).string();
+    made.names = (folder / ("MarvData-" + std::to_string(count) + ".txt")).string();
+
+    std::ofstream faceFile(made.faces, std::ios::binary | std::ios::trunc);
+    SplitMix64 random(static_cast<std::uint64_t>(count));
+    std::vector<std::uint8_t> record(kPlanarFaceBytes);
+    for (std::int64_t n = 0; n < count; ++n) {
+        for (std::size_t j = 0; j < record.size(); j += 8) {
+            const std::uint64_t bits = random();
+            std::memcpy(record.data() + j, &bits, 8);
+        }
+        faceFile.write(reinterpret_cast<const char*>(record.data()),
+                       static_cast<std::streamsize>(record.size()));
+    }
+    std::ofstream namesFile(made.names, std::ios::binary | std::ios::trunc);
+    for (std::int64_t n = 1; n <= count; ++n) {
+        namesFile << "\xC0\xCC\xB8\xA7" << n << " = " << n << "\r\n";
+    }
+    if (!faceFile || !namesFile) throw std::runtime_error("cannot write the benchmark files");
+    return files.emplace(count, std::move(made)).first->second;
+}
+
+void LoadFacesWithNames(benchmark::State& state) {
+    const LoadFiles& files = FilesFor(state.range(0));
+    std::size_t loaded = 0;
+    for (auto _ : state) {
+        auto faces = LoadFaceFile(files.faces);
+        if (!faces.ok()) {
+            state.SkipWithError("cannot open the face file");
+            break;
+        }
+        auto names = ReadNamesFile(files.names);
+        if (!names.ok()) {
+            state.SkipWithError("cannot open the names file");
+            break;
+        }
+        ApplyFaceNames(faces.value(), names.value());
+        loaded = faces.value().size();
+        benchmark::DoNotOptimize(loaded);
+        // The list goes away here, as at the next load of the window.
+    }
+    state.counters["faces"] = static_cast<double>(loaded);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+// --- Ratios after the run -------------------------------------------------------------------
+
+double ToNanoseconds(double value, benchmark::TimeUnit unit) {
+    switch (unit) {
+        case benchmark::kNanosecond: return value;
+        case benchmark::kMicrosecond: return value * 1e3;
+        case benchmark::kMillisecond: return value * 1e6;
+        case benchmark::kSecond: return value * 1e9;
+    }
+    return value;
+}
+
+// The console output as usual, and the best real time per iteration of every benchmark kept.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const double ns = ToNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
+            const std::string name = run.run_name.str();
+            auto found = m_best.find(name);
+            if (found == m_best.end() || ns < found->second) m_best[name] = ns;
+        }
+    }
+
+    void PrintRatio(const std::string& numerator, const std::string& denominator, double goal) {
+        const auto a = m_best.find(numerator);
+        const auto b = m_best.find(denominator);
+        if (a == m_best.end() || b == m_best.end() || b->second <= 0) return;
+        const double ratio = a->second / b->second;
+        std::printf("  %-44s / %-28s = %6.2f  (goal <= %.1f: %s)\n", numerator.c_str(),
+                    denominator.c_str(), ratio, goal, ratio <= goal ? "met" : "NOT met");
+    }
+
+    bool HasAny() const { return !m_best.empty(); }
+
+private:
+    std::map<std::string, double> m_best;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("Memcpy5120", Memcpy5120);
+    benchmark::RegisterBenchmark("DecodePlanarFace", Decode, std::optional<FaceCodecKernel>{});
+    benchmark::RegisterBenchmark("EncodePlanarFace", Encode, std::optional<FaceCodecKernel>{});
+    const FaceCodecKernel kernels[] = {FaceCodecKernel::Portable, FaceCodecKernel::Avx2,
+                                       FaceCodecKernel::Avx512Gfni};
+    for (const FaceCodecKernel kernel : kernels) {
+        if (!IsFaceCodecKernelAvailable(kernel)) continue;
+        benchmark::RegisterBenchmark((std::string("DecodePlanarFaceWith/") + KernelName(kernel)).c_str(),
+                                     Decode, std::optional<FaceCodecKernel>{kernel});
+        benchmark::RegisterBenchmark((std::string("EncodePlanarFaceWith/") + KernelName(kernel)).c_str(),
+                                     Encode, std::optional<FaceCodecKernel>{kernel});
+    }
+    benchmark::RegisterBenchmark("LoadFacesWithNames", LoadFacesWithNames)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    if (reporter.HasAny()) {
+        std::printf("\nRatios of the best real times (active codec kernel: %s):\n",
+                    KernelName(ActiveFaceCodecKernel()));
+        reporter.PrintRatio("DecodePlanarFace", "Memcpy5120", 1.5);
+        reporter.PrintRatio("EncodePlanarFace", "Memcpy5120", 1.5);
+        for (const FaceCodecKernel kernel : kernels) {
+            reporter.PrintRatio(std::string("DecodePlanarFaceWith/") + KernelName(kernel),
+                                "Memcpy5120", 1.5);
+            reporter.PrintRatio(std::string("EncodePlanarFaceWith/") + KernelName(kernel),
+                                "Memcpy5120", 1.5);
+        }
+        reporter.PrintRatio("LoadFacesWithNames/100000/real_time",
+                            "LoadFacesWithNames/10000/real_time", 12.0);
+    }
+
+    benchmark::Shutdown();
+    if (!BenchFolder().empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(BenchFolder(), ignored);
+    }
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include "facedata/face_names.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace marvkao {
+namespace {
+
+using namespace std::string_literals;
+
+struct PieceCase {
+    std::string piece;
+    bool yields;
+    std::string name;
+    std::int32_t id;
+};
+
+void PrintTo(const PieceCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.piece); }
+
+class NamesPieceTest : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(NamesPieceTest, Understood) {
+    const auto& c = GetParam();
+    const auto entry = ParseNamesPiece(c.piece);
+    ASSERT_EQ(entry.has_value(), c.yields);
+    if (entry) {
+        EXPECT_EQ(entry->name, c.name);
+        EXPECT_EQ(entry->id, c.id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NamesPieceTest,
+    ::testing::Values(
+        PieceCase{"Ryu=5\n", true, "Ryu", 5},
+        PieceCase{"Ryu = 5\n", true, "Ryu", 5},
+        PieceCase{"  Ryu\t=\t5  \n", true, "Ryu", 5},
+        PieceCase{"Ryu=5abc\n", true, "Ryu", 5},
+        PieceCase{"Ryu=5=6\n", true, "Ryu", 5},
+        PieceCase{"Ryu Ken=5\n", false, "", 0},   // the second word is no number
+        PieceCase{"=5\n", false, "", 0},          // 5 is the name, no number follows
+        PieceCase{"Ryu=\n", false, "", 0},
+        PieceCase{"Ryu\n", false, "", 0},
+        PieceCase{"\n", false, "", 0},
+        PieceCase{"", false, "", 0},
+        PieceCase{"   \t \r\n", false, "", 0},
+        PieceCase{"====\n", false, "", 0},
+        PieceCase{"Ryu=5\r\n", true, "Ryu", 5},     // CR LF
+        PieceCase{"Ryu=5", true, "Ryu", 5},         // no line end
+        PieceCase{"\v\fRyu\v=\f7\n", true, "Ryu", 7},  // all six blanks count
+        PieceCase{"Ryu==5\n", true, "Ryu", 5},
+        PieceCase{"Ryu=+5\n", true, "Ryu", 5},
+        PieceCase{"Ryu=-5\n", true, "Ryu", -5},
+        PieceCase{"Ryu=- 5\n", false, "", 0},
+        PieceCase{"Ryu=+\n", false, "", 0},
+        PieceCase{"Ryu=x5\n", false, "", 0},
+        PieceCase{"Ryu=007\n", true, "Ryu", 7},
+        PieceCase{"12=34\n", true, "12", 34},
+        PieceCase{"a=2147483647\n", true, "a", 2147483647},
+        PieceCase{"a=-2147483648\n", true, "a", std::numeric_limits<std::int32_t>::min()},
+        PieceCase{"a=2147483648\n", false, "", 0},
+        PieceCase{"a=-2147483649\n", false, "", 0},
+        PieceCase{"a=99999999999999999999999999\n", false, "", 0},
+        // Code page 949: "\xB0\xA1" is one character; "\xC7\x3D" has 0x3D ('=') as its second
+        // byte, which stays part of the name.
+        PieceCase{"\xB0\xA1\xB3\xAA=3\n", true, "\xB0\xA1\xB3\xAA", 3},
+        PieceCase{"\xC7\x3D=5\n", true, "\xC7\x3D", 5},
+        PieceCase{"\xC7\x3D\xC7\x3D 9\n", true, "\xC7\x3D\xC7\x3D", 9},
+        PieceCase{"ab\xC7=5\n", false, "", 0},  // "=" is the second byte of \xC7=
+        PieceCase{"a\x81==4\n", true, "a\x81=", 4},
+        // A NUL ends the piece's text.
+        PieceCase{"ab\0=5\n"s, false, "", 0},
+        PieceCase{"ab=5\0junk\n"s, true, "ab", 5},
+        PieceCase{"ab=1\0" "2\n"s, true, "ab", 1}));
+
+TEST(NamesPiece, LeadByteAtTheEndStandsAlone) {
+    // A lead byte with nothing after it in the piece is a byte of its own.
+    const auto entry = ParseNamesPiece("x=1 \xB0");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name, "x");
+    EXPECT_EQ(entry->id, 1);
+}
+
+TEST(NamesText, SplitsIntoPiecesLikeFgets) {
+    EXPECT_TRUE(ParseNamesText("").empty());
+    const auto entries = ParseNamesText("a=1\nb=2\r\n\n  \nc 3\nd=7\ne=7");
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[0].name, "a");
+    EXPECT_EQ(entries[1].name, "b");
+    EXPECT_EQ(entries[2].name, "c");
+    EXPECT_EQ(entries[2].id, 3);
+    EXPECT_EQ(entries[3].name, "d");
+    EXPECT_EQ(entries[4].name, "e");  // the last line has no line end
+    EXPECT_EQ(entries[4].id, 7);
+}
+
+TEST(NamesText, HundredByteLineIsTwoPieces) {
+    // 79 bytes, then 20 bytes and the line feed.
+    std::string first = "alpha=3";
+    first.resize(79, ' ');
+    std::string second = "beta=4";
+    second.resize(20, ' ');
+    const std::string line = first + second + "\n";
+    ASSERT_EQ(line.size(), 100u);
+    const auto entries = ParseNamesText(line + "gamma=5\n");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "alpha");
+    EXPECT_EQ(entries[0].id, 3);
+    EXPECT_EQ(entries[1].name, "beta");
+    EXPECT_EQ(entries[1].id, 4);
+    EXPECT_EQ(entries[2].name, "gamma");
+}
+
+TEST(NamesText, NumberCutByThePieceEnd) {
+    // Byte 78 is '1', byte 79 (the next piece) is '2'.
+    std::string line(73, ' ');
+    line += "name=1";
+    ASSERT_EQ(line.size(), 79u);
+    line += "2 x\n";
+    const auto entries = ParseNamesText(line);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "name");
+    EXPECT_EQ(entries[0].id, 1);
+    // The second piece "2 x\n" names nothing: "2" is its name and "x" no number.
+}
+
+TEST(NamesText, LongLineWithoutBlanksBecomesSeveralNames) {
+    std::string line(79, 'n');
+    line += "=8\n";
+    const auto entries = ParseNamesText(line);
+    ASSERT_EQ(entries.size(), 0u);  // piece 1: name without number; piece 2: "8" alone
+    const auto two = ParseNamesText(std::string(77, 'n') + "=8" + "m=9\n");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].name, std::string(77, 'n'));
+    EXPECT_EQ(two[0].id, 8);
+    EXPECT_EQ(two[1].name, "m");
+    EXPECT_EQ(two[1].id, 9);
+}
+
+TEST(NamesText, NulKeepsThePieceLength) {
+    // fgets reads past a NUL up to the line feed; the text only sees the bytes before it.
+    const auto entries = ParseNamesText("a=1\0b=2\nc=3\n"s);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "a");
+    EXPECT_EQ(entries[1].name, "c");
+}
+
+FaceList Faces(int count) {
+    FaceList faces;
+    for (int id = 1; id <= count; ++id) {
+        faces.push_back(std::make_unique<FaceRecord>());
+        faces.back()->m_nId = id;
+    }
+    return faces;
+}
+
+TEST(ApplyFaceNames, LaterEntryWinsAndBadIdsNameNothing) {
+    FaceList faces = Faces(10);
+    ApplyFaceNames(faces, ParseNamesText("a=7\nb=7\nc=0\nd=-1\ne=11\nf=10\ng=1\n\xC7\x3D=2\n"));
+    EXPECT_EQ(faces[6]->m_strName, "b");
+    EXPECT_EQ(faces[9]->m_strName, "f");
+    EXPECT_EQ(faces[0]->m_strName, "g");
+    EXPECT_EQ(faces[1]->m_strName, "\xC7\x3D");
+    for (int i : {2, 3, 4, 5, 7, 8}) EXPECT_TRUE(faces[i]->m_strName.empty()) << i;
+}
+
+TEST(ApplyFaceNames, MaxIdAndEmptyList) {
+    FaceList none;
+    ApplyFaceNames(none, {{"x", 1}, {"y", 2147483647}});
+    EXPECT_TRUE(none.empty());
+    FaceList faces = Faces(3);
+    ApplyFaceNames(faces, {{"x", 2147483647}, {"y", std::numeric_limits<std::int32_t>::min()}});
+    for (const auto& f : faces) EXPECT_TRUE(f->m_strName.empty());
+}
+
+TEST(ApplyFaceNames, ListOutOfOrderStillFindsById) {
+    FaceList faces = Faces(3);
+    std::swap(faces[0], faces[2]);
+    ApplyFaceNames(faces, {{"one", 1}, {"three", 3}});
+    EXPECT_EQ(faces[0]->m_strName, "three");
+    EXPECT_EQ(faces[2]->m_strName, "one");
+}
+
+TEST(ReadNamesFile, MissingFolderAndEmpty) {
+    test::TempFolder folder;
+    auto missing = ReadNamesFile(folder.file("MarvData.txt"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), NamesFileError::CannotOpen);
+
+    std::filesystem::create_directory(folder.path() / "dir.txt");
+    auto directory = ReadNamesFile(folder.file("dir.txt"));
+    ASSERT_FALSE(directory.ok());
+    EXPECT_EQ(directory.error(), NamesFileError::CannotOpen);
+
+    test::WriteText(folder.file("empty.txt"), "");
+    auto empty = ReadNamesFile(folder.file("empty.txt"));
+    ASSERT_TRUE(empty.ok());
+    EXPECT_TRUE(empty.value().empty());
+}
+
+TEST(ReadNamesFile, RawBytesInFileOrder) {
+    test::TempFolder folder;
+    std::string text = "\xB0\xA1=1\r\nKen = 2\nRyu=2\nlast=3";
+    for (int i = 0; i < 20000; ++i) text += "\nn" + std::to_string(i) + "=" + std::to_string(i + 4);
+    test::WriteText(folder.file(std::string(kNamesFileName)), text);
+    auto read = ReadNamesFile(folder.file(std::string(kNamesFileName)));
+    ASSERT_TRUE(read.ok());
+    const auto& entries = read.value();
+    ASSERT_EQ(entries.size(), 20004u);
+    EXPECT_EQ(entries[0].name, "\xB0\xA1");
+    EXPECT_EQ(entries[0].id, 1);
+    EXPECT_EQ(entries[2].name, "Ryu");
+    EXPECT_EQ(entries[3].name, "last");
+    EXPECT_EQ(entries[3].id, 3);
+    EXPECT_EQ(entries.back().name, "n19999");
+    EXPECT_EQ(entries.back().id, 20003);
+
+    FaceList faces = Faces(5);
+    ApplyFaceNames(faces, entries);
+    EXPECT_EQ(faces[0]->m_strName, "\xB0\xA1");
+    EXPECT_EQ(faces[1]->m_strName, "Ryu");
+    EXPECT_EQ(faces[3]->m_strName, "n0");
+    EXPECT_EQ(faces[4]->m_strName, "n1");
+}
+
+}  // namespace
+}  // namespace marvkao
