@@ -1,0 +1,124 @@
+#include "imageio/contact_sheet.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+
+#include "imageio/face_name_text.h"
+#include "imageio/face_qimage.h"
+#include "imageio/save_file.h"
+
+namespace marvkao {
+namespace {
+
+// Tile layout in pixels at scale 1; everything grows with the scale.
+constexpr int kMargin = 4;
+constexpr int kCaptionGap = 2;
+constexpr int kCaptionLineHeight = 12;
+constexpr int kCaptionFontPixels = 10;
+constexpr int kTileWidth = kMargin + kFaceWidth + kMargin;
+constexpr int kTileHeight =
+    kMargin + kFaceHeight + kCaptionGap + 2 * kCaptionLineHeight + kMargin;  // 114
+constexpr int kLargestSide = 32767;  // what QPainter handles safely
+
+struct SheetLayout {
+    int scale = 1;
+    int columns = 1;
+    int rows = 1;
+    QSize size() const { return {columns * kTileWidth * scale, rows * kTileHeight * scale}; }
+    QPoint tileOrigin(std::size_t index) const {
+        const int column = static_cast<int>(index % static_cast<std::size_t>(columns));
+        const int row = static_cast<int>(index / static_cast<std::size_t>(columns));
+        return {column * kTileWidth * scale, row * kTileHeight * scale};
+    }
+};
+
+Result<SheetLayout, ContactSheetError> PlanSheet(std::size_t faceCount,
+                                                 const ContactSheetOptions& options) {
+    if (faceCount == 0) return ContactSheetError{ContactSheetProblem::NoFaces, {}};
+    if (options.scale < 1 || options.scale > kMaxContactSheetScale || options.columns < 1) {
+        return ContactSheetError{ContactSheetProblem::BadOptions, {}};
+    }
+    const std::size_t scale = static_cast<std::size_t>(options.scale);
+    const std::size_t columns = std::min(faceCount, static_cast<std::size_t>(options.columns));
+    const std::size_t rows = (faceCount + columns - 1) / columns;
+    if (columns * kTileWidth * scale > kLargestSide || rows * kTileHeight * scale > kLargestSide) {
+        return ContactSheetError{ContactSheetProblem::TooLarge, {}};
+    }
+    SheetLayout layout;
+    layout.scale = options.scale;
+    layout.columns = static_cast<int>(columns);
+    layout.rows = static_cast<int>(rows);
+    return layout;
+}
+
+QFont CaptionFont(int scale) {
+    QFont font;
+    font.setFamilies({QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic")});
+    font.setPixelSize(kCaptionFontPixels * scale);
+    return font;
+}
+
+void DrawTile(QPainter& painter, const SheetLayout& layout, QPoint origin, const FaceRecord& face,
+              const QString& name) {
+    const int scale = layout.scale;
+    const QImage picture = FaceToQImage(face.m_indexedImage)
+                               .scaled(kFaceWidth * scale, kFaceHeight * scale,
+                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    painter.drawImage(origin + QPoint(kMargin * scale, kMargin * scale), picture);
+
+    const int captionLeft = origin.x() + kMargin * scale;
+    const int captionWidth = kFaceWidth * scale;
+    const int firstLineTop = origin.y() + (kMargin + kFaceHeight + kCaptionGap) * scale;
+    const int lineHeight = kCaptionLineHeight * scale;
+    const QRect idLine(captionLeft, firstLineTop, captionWidth, lineHeight);
+    const QRect nameLine(captionLeft, firstLineTop + lineHeight, captionWidth, lineHeight);
+    painter.drawText(idLine, Qt::AlignLeft | Qt::AlignVCenter, QString::number(face.m_nId));
+    const QString shownName = painter.fontMetrics().elidedText(name, Qt::ElideRight, captionWidth);
+    painter.drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter, shownName);
+}
+
+QImage PaintSheet(const FaceList& faces, const SheetLayout& layout) {
+    QImage sheet(layout.size(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setFont(CaptionFont(layout.scale));
+    painter.setPen(Qt::black);
+    const NameEncoding encoding = DetectNameEncoding(faces);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const FaceRecord& face = *faces[i];
+        DrawTile(painter, layout, layout.tileOrigin(i), face,
+                 DecodeFaceName(face.m_strName, encoding));
+    }
+    return sheet;
+}
+
+}  // namespace
+
+Result<QImage, ContactSheetError> RenderContactSheet(const FaceList& faces,
+                                                     const ContactSheetOptions& options) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return ContactSheetError{ContactSheetProblem::NeedsGuiApp, {}};
+    }
+    auto layout = PlanSheet(faces.size(), options);
+    if (!layout) return layout.error();
+    return PaintSheet(faces, layout.value());
+}
+
+Status<ContactSheetError> SaveContactSheet(const FaceList& faces,
+                                           const ContactSheetOptions& options,
+                                           const QString& path) {
+    auto sheet = RenderContactSheet(faces, options);
+    if (!sheet) return sheet.error();
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    const Status<QString> written = WriteImageAtomically(path, sheet.value(), format);
+    if (!written) return ContactSheetError{ContactSheetProblem::CannotWrite, written.error()};
+    return {};
+}
+
+}  // namespace marvkao

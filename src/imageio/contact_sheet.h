@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "common/result.h"
+#include "facedata/face_store.h"
+
+namespace marvkao {
+
+inline constexpr int kMaxContactSheetScale = 8;
+
+struct ContactSheetOptions {
+    int scale = 1;               // every face pixel becomes scale x scale pixels, 1 ... 8
+    int columns = FacesPerPage;  // faces a row; 15 puts each page of the editor on one row
+};
+
+enum class ContactSheetProblem {
+    NoFaces,      // the list is empty
+    BadOptions,   // scale outside 1 ... 8 or fewer than 1 column
+    TooLarge,     // the sheet would be wider or taller than 32767 pixels
+    NeedsGuiApp,  // text needs a QGuiApplication, and none exists
+    CannotWrite,  // SaveContactSheet: the file could not be written (detail says why)
+};
+
+struct ContactSheetError {
+    ContactSheetProblem problem = ContactSheetProblem::NoFaces;
+    QString detail;
+};
+
+// Every face of the list on one white image in file order, `columns` a row, each tile the face
+// (scaled by whole pixels, no smoothing) over two caption lines: its id and its name (decoded as
+// DetectNameEncoding decides, shortened with "…" when too wide). Needs a QGuiApplication for
+// the fonts.
+Result<QImage, ContactSheetError> RenderContactSheet(const FaceList& faces,
+                                                     const ContactSheetOptions& options);
+
+// Renders the sheet and saves it at `path` in the image format its suffix names ("png", ...),
+// replacing any file there; nothing stays behind when the save fails.
+Status<ContactSheetError> SaveContactSheet(const FaceList& faces,
+                                           const ContactSheetOptions& options, const QString& path);
+
+}  // namespace marvkao

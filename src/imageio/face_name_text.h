@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "facedata/face_store.h"
+
+namespace marvkao {
+
+// How the name bytes of a names list are to be read.
+enum class NameEncoding {
+    Cp949,  // Microsoft's code page 949, the list's usual form
+    Utf8,   // a list saved as UTF-8
+};
+
+// Utf8 when every name of the faces is valid UTF-8 (a list of plain ASCII names included),
+// otherwise Cp949. Korean names in code page 949 are practically never valid UTF-8 all at once.
+NameEncoding DetectNameEncoding(const FaceList& faces);
+
+// The name as text. Code page 949 is read with Microsoft's table ("windows-949"), which also
+// knows the extended Hangul such as C6 52 (힣). Bytes that do not decode show as U+FFFD; so do
+// all non-ASCII bytes of a code page 949 name when this Qt cannot read that code page at all
+// (Cp949DecodingAvailable() false).
+QString DecodeFaceName(std::string_view nameBytes, NameEncoding encoding);
+
+// True when this Qt can read Microsoft's code page 949 (Qt built with ICU or iconv).
+bool Cp949DecodingAvailable();
+
+}  // namespace marvkao

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "common/result.h"
+#include "picture/palette_mapping.h"
+
+namespace marvkao {
+
+enum class PictureLoadProblem {
+    CannotOpen,   // the file is missing or cannot be read
+    NotAPicture,  // no image format Qt knows could read it
+    WrongSize,    // a picture, but not 64 x 80 (actualSize says what it is)
+};
+
+struct PictureLoadError {
+    PictureLoadProblem problem = PictureLoadProblem::CannotOpen;
+    QSize actualSize;  // WrongSize: width and height of the picture
+    QString detail;    // CannotOpen, NotAPicture: the image reader's own explanation
+};
+
+// Reads any picture Qt can read (PNG, BMP of any depth, GIF's first frame, ...) and maps it to
+// the face colours by colour, not by palette index: exact face colours keep their index, other
+// colours take the nearest one (MapToFacePalette; the count of such pixels is in the result).
+// The picture must be 64 x 80.
+Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path);
+
+// The same for a picture already in memory (a dropped image, the clipboard). A null image is
+// NotAPicture.
+Result<FacePaletteMapping, PictureLoadError> MapImageToFacePalette(const QImage& image);
+
+}  // namespace marvkao

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "common/result.h"
+#include "facedata/face_image.h"
+
+namespace marvkao {
+
+enum class FacePictureType {
+    Bmp,  // the exact shape "그림 열기" accepts (EncodeFaceBitmapFile)
+    Png,  // an indexed PNG whose colour table is the 8 face colours in palette order
+};
+
+// The type a file name asks for: ".bmp" or ".png" at its end, in any case; nothing for others.
+std::optional<FacePictureType> FacePictureTypeForPath(const QString& path);
+
+enum class PictureSaveProblem {
+    UnsupportedType,  // the name ends in neither ".bmp" nor ".png": nothing is written
+    CannotWrite,      // the file could not be written (detail says why); no partial file stays
+};
+
+struct PictureSaveError {
+    PictureSaveProblem problem = PictureSaveProblem::CannotWrite;
+    QString detail;
+};
+
+// Saves the face at `path` in the type its name asks for, replacing any file there. Pixel
+// values above 7 are written as colour 0, as the face file stores them.
+Status<PictureSaveError> SaveFacePicture(const IndexedFaceImage& face, const QString& path);
+
+}  // namespace marvkao

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "command_line.h"
+#include "messages.h"
+
+namespace marvkao::cli {
+
+// Each command does its whole job, prints what it did on standard output, and returns the
+// message of the first failure. A command that fails writes no face file.
+
+// list FACEFILE [--names FILE]: id, page, slot, byte offset and name of every face.
+CommandStatus RunList(const CommandLine& commandLine);
+
+// export FACEFILE ID|all OUT: one face to OUT (.bmp or .png), or all to OUT/NNNN.bmp.
+CommandStatus RunExport(const CommandLine& commandLine);
+
+// import FACEFILE ID PICTURE [--map]: writes one face from a picture, after the backup copy.
+CommandStatus RunImport(const CommandLine& commandLine);
+
+// sheet FACEFILE OUT.png [--names FILE] [--scale N]: all faces on one contact sheet.
+CommandStatus RunSheet(const CommandLine& commandLine);
+
+// convert PICTURE OUT.bmp: any 64 x 80 picture to the face colours and the accepted shape.
+CommandStatus RunConvert(const CommandLine& commandLine);
+
+// The command's runner by its name (the command line was checked already).
+CommandStatus RunCommand(const CommandLine& commandLine);
+
+}  // namespace marvkao::cli

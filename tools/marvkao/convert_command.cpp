@@ -1,0 +1,24 @@
+#include "commands.h"
+#include "imageio/face_picture_load.h"
+#include "imageio/face_picture_save.h"
+#include "picture_messages.h"
+
+namespace marvkao::cli {
+
+CommandStatus RunConvert(const CommandLine& commandLine) {
+    const std::string& picturePath = commandLine.operands[0];
+    const std::string& outPath = commandLine.operands[1];
+    if (!FacePictureTypeForPath(ToQtPath(outPath))) {
+        return Quoted(outPath) + " must end in .bmp or .png";
+    }
+    const auto mapped = LoadFacePicture(ToQtPath(picturePath));
+    if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
+    const auto saved = SaveFacePicture(mapped.value().image, ToQtPath(outPath));
+    if (!saved) return "cannot write " + Quoted(outPath) + ": " + ToUtf8(saved.error().detail);
+    PrintLine("converted " + Quoted(picturePath) + " to " + Quoted(outPath) + "; " +
+              std::to_string(mapped.value().approximatedPixels) +
+              " pixels approximated to the nearest face colour");
+    return {};
+}
+
+}  // namespace marvkao::cli

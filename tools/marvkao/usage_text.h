@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace marvkao::cli {
+
+// What --help prints.
+std::string_view UsageText();
+
+}  // namespace marvkao::cli
