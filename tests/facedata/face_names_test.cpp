@@ -66,13 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"a=2147483648\n", false, "", 0},
         PieceCase{"a=-2147483649\n", false, "", 0},
         PieceCase{"a=99999999999999999999999999\n", false, "", 0},
-        // Code page 949: "\xB0\xA1" is one character; "\xC7\x3D" has 0x3D ('=') as its second
-        // byte, which stays part of the name.
+        // Code page 949, walked character by character as the multibyte functions do (a lead
+        // byte 0x81 ... 0xFE takes the next byte as its second, whatever it is): "\xB0\xA1" and
+        // "\xC6\x52" are one character each; in "\xC7\x3D" the 0x3D ('=') is the second byte
+        // of a double-byte character, never a "=" of its own, so it stays in the name.
         PieceCase{"\xB0\xA1\xB3\xAA=3\n", true, "\xB0\xA1\xB3\xAA", 3},
+        PieceCase{"\xC6\x52=8\n", true, "\xC6\x52", 8},
         PieceCase{"\xC7\x3D=5\n", true, "\xC7\x3D", 5},
         PieceCase{"\xC7\x3D\xC7\x3D 9\n", true, "\xC7\x3D\xC7\x3D", 9},
         PieceCase{"ab\xC7=5\n", false, "", 0},  // "=" is the second byte of \xC7=
         PieceCase{"a\x81==4\n", true, "a\x81=", 4},
+        PieceCase{"\xB9\xC0\xCC=7\n", false, "", 0},  // \xCC= is one character
+        PieceCase{"\xB0 5\n", true, "\xB0", 5},  // white space stays white space byte by byte
         // A NUL ends the piece's text.
         PieceCase{"ab\0=5\n"s, false, "", 0},
         PieceCase{"ab=5\0junk\n"s, true, "ab", 5},
