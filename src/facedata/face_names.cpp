@@ -19,6 +19,12 @@ bool IsBlank(unsigned char c) {
 // A lead byte of a double-byte character of code page 949.
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// A byte that can follow a lead byte in a double-byte character of code page 949. A lead byte
+// followed by anything else (a "=", a blank, a digit) is a stray byte, not half a character.
+bool IsTrailByte(unsigned char c) {
+    return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0x81 && c <= 0xFE);
+}
+
 // The piece as the parser sees it: cut at its first NUL (the piece is a C string), and every
 // "=" that is a character of its own (not the second byte of a double-byte character) turned
 // into a space.
@@ -27,7 +33,8 @@ std::string PrepareLine(std::string_view piece) {
     std::string line(piece.substr(0, end));
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto c = static_cast<unsigned char>(line[i]);
-        if (IsLeadByte(c) && i + 1 < line.size()) {
+        if (IsLeadByte(c) && i + 1 < line.size() &&
+            IsTrailByte(static_cast<unsigned char>(line[i + 1]))) {
             ++i;  // the trail byte belongs to this character
         } else if (c == '=') {
             line[i] = ' ';
