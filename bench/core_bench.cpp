@@ -169,24 +169,33 @@ const LoadFiles& FilesFor(std::int64_t count) {
     return files.emplace(count, std::move(made)).first->second;
 }
 
+// One load as the window does it: the faces, the names list, the names applied; the list is
+// freed on return, as at the next load.
+bool LoadOnce(const LoadFiles& files, benchmark::State& state, std::size_t& loaded) {
+    auto faces = LoadFaceFile(files.faces);
+    if (!faces.ok()) {
+        state.SkipWithError("cannot open the face file");
+        return false;
+    }
+    auto names = ReadNamesFile(files.names);
+    if (!names.ok()) {
+        state.SkipWithError("cannot open the names file");
+        return false;
+    }
+    ApplyFaceNames(faces.value(), names.value());
+    loaded = faces.value().size();
+    benchmark::DoNotOptimize(loaded);
+    return true;
+}
+
 void LoadFacesWithNames(benchmark::State& state) {
     const LoadFiles& files = FilesFor(state.range(0));
     std::size_t loaded = 0;
+    // One untimed load first: the files are in the page cache and the process has met memory of
+    // that size once, so the timed loads compare the work and not the first touch of the memory.
+    if (!LoadOnce(files, state, loaded)) return;
     for (auto _ : state) {
-        auto faces = LoadFaceFile(files.faces);
-        if (!faces.ok()) {
-            state.SkipWithError("cannot open the face file");
-            break;
-        }
-        auto names = ReadNamesFile(files.names);
-        if (!names.ok()) {
-            state.SkipWithError("cannot open the names file");
-            break;
-        }
-        ApplyFaceNames(faces.value(), names.value());
-        loaded = faces.value().size();
-        benchmark::DoNotOptimize(loaded);
-        // The list goes away here, as at the next load of the window.
+        if (!LoadOnce(files, state, loaded)) break;
     }
     state.counters["faces"] = static_cast<double>(loaded);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
@@ -212,7 +221,9 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
             const double ns = ToNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
-            const std::string name = run.run_name.str();
+            // Function name and arguments only: "LoadFacesWithNames/100000".
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
             auto found = m_best.find(name);
             if (found == m_best.end() || ns < found->second) m_best[name] = ns;
         }
@@ -251,6 +262,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LoadFacesWithNames", LoadFacesWithNames)
         ->Arg(10000)
         ->Arg(100000)
+        ->MinTime(2.0)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 
@@ -270,8 +282,7 @@ int main(int argc, char** argv) {
             reporter.PrintRatio(std::string("EncodePlanarFaceWith/") + KernelName(kernel),
                                 "Memcpy5120", 1.5);
         }
-        reporter.PrintRatio("LoadFacesWithNames/100000/real_time",
-                            "LoadFacesWithNames/10000/real_time", 12.0);
+        reporter.PrintRatio("LoadFacesWithNames/100000", "LoadFacesWithNames/10000", 12.0);
     }
 
     benchmark::Shutdown();

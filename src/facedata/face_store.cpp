@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <new>
 #include <system_error>
 
 #include "facedata/face_codec.h"
@@ -42,7 +44,72 @@ bool HasId(const FaceRecord* record, std::int64_t id) {
     return record != nullptr && record->m_nId == id;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolRecords = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolRecords = false;
+#else
+constexpr bool kPoolRecords = true;
+#endif
+#else
+constexpr bool kPoolRecords = true;
+#endif
+
+// The memory of deleted FaceRecords, handed out again to the next ones.
+class RecordPool {
+public:
+    void* Take() {
+        if (kPoolRecords) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_free.empty()) {
+                void* block = m_free.back();
+                m_free.pop_back();
+                return block;
+            }
+        }
+        return ::operator new(sizeof(FaceRecord));
+    }
+
+    void Give(void* block) noexcept {
+        if (kPoolRecords) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            try {
+                m_free.push_back(block);
+                return;
+            } catch (const std::bad_alloc&) {
+                // no room to remember it: give it back to the system below
+            }
+        }
+        ::operator delete(block);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<void*> m_free;
+};
+
+// Never destroyed, so that records deleted during the program's exit still find it.
+RecordPool& Pool() {
+    static RecordPool* const pool = new RecordPool;
+    return *pool;
+}
+
 }  // namespace
+
+void* FaceRecord::operator new(std::size_t size) {
+    if (size != sizeof(FaceRecord)) return ::operator new(size);
+    return Pool().Take();
+}
+
+void FaceRecord::operator delete(void* pointer, std::size_t size) noexcept {
+    if (pointer == nullptr) return;
+    if (size != sizeof(FaceRecord)) {
+        ::operator delete(pointer);
+        return;
+    }
+    Pool().Give(pointer);
+}
 
 int PageCountFor(std::size_t faceCount) {
     const std::size_t pages = faceCount / FacesPerPage + (faceCount % FacesPerPage != 0 ? 1 : 0);
