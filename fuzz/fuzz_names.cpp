@@ -1,0 +1,88 @@
+// Names list: ParseNamesPiece and ParseNamesText on any bytes, ApplyFaceNames on what they give.
+// A name is never empty and never holds white space or "="; a number is the id written in the
+// piece; applying the list names only faces whose id the list gives, with the last such name.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "facedata/face_names.h"
+#include "fuzz_check.h"
+
+namespace {
+
+using marvkao::FaceNameEntry;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// `source` is what the entry was read from: one piece, or a whole text of pieces.
+void CheckEntry(const FaceNameEntry& entry, std::string_view source, bool fromPieces) {
+    MARVKAO_FUZZ_CHECK(!entry.name.empty(), "a name is not empty");
+    MARVKAO_FUZZ_CHECK(!fromPieces || entry.name.size() < marvkao::kNamesPieceBytes,
+                       "a name read in pieces fits one piece with its number");
+    for (char c : entry.name) {
+        MARVKAO_FUZZ_CHECK(!IsBlank(c), "a name holds no white space");
+        MARVKAO_FUZZ_CHECK(c != '=', "a name holds no \"=\"");
+        MARVKAO_FUZZ_CHECK(c != '\0', "a name holds no NUL");
+    }
+    MARVKAO_FUZZ_CHECK(source.find(entry.name) != std::string_view::npos,
+                       "a name is taken from the text as it stands");
+    // The number's digits (without sign or leading zeros) stand in the text after the name.
+    const std::int64_t id = entry.id;
+    const std::string digits = std::to_string(id < 0 ? -id : id);
+    const std::size_t nameAt = source.find(entry.name);
+    MARVKAO_FUZZ_CHECK(source.find(digits, nameAt + entry.name.size()) != std::string_view::npos,
+                       "the id is written after the name");
+}
+
+// Lists of 0 ... 47 unnamed faces, made once: building them anew for every input would be
+// most of the run time.
+marvkao::FaceList& UnnamedFaces(int count) {
+    static std::array<marvkao::FaceList, 48> lists;
+    marvkao::FaceList& faces = lists[static_cast<std::size_t>(count)];
+    if (faces.empty()) {
+        for (int id = 1; id <= count; ++id) {
+            auto record = std::make_unique<marvkao::FaceRecord>();
+            record->m_nId = id;
+            faces.push_back(std::move(record));
+        }
+    }
+    for (const auto& face : faces) face->m_strName.clear();
+    return faces;
+}
+
+void CheckApplied(const std::vector<FaceNameEntry>& entries, int faceCount) {
+    marvkao::FaceList& faces = UnnamedFaces(faceCount);
+    marvkao::ApplyFaceNames(faces, entries);
+    std::map<std::int32_t, std::string> lastNameOfId;
+    for (const FaceNameEntry& entry : entries) lastNameOfId[entry.id] = entry.name;
+    for (const auto& face : faces) {
+        const auto named = lastNameOfId.find(face->m_nId);
+        const std::string expected = named == lastNameOfId.end() ? "" : named->second;
+        MARVKAO_FUZZ_CHECK(face->m_strName == expected,
+                           "a face gets the last name given to its id, others none");
+    }
+    MARVKAO_FUZZ_CHECK(static_cast<int>(faces.size()) == faceCount, "no face is added or lost");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    if (const auto entry = marvkao::ParseNamesPiece(text)) CheckEntry(*entry, text, false);
+
+    const std::vector<FaceNameEntry> entries = marvkao::ParseNamesText(text);
+    MARVKAO_FUZZ_CHECK(entries.size() <= size / 2 + 1, "at most one entry per piece");
+    for (const FaceNameEntry& entry : entries) CheckEntry(entry, text, true);
+
+    // A face count taken from the input, so that ids in and out of range both occur.
+    const int faceCount = size == 0 ? 0 : data[0] % 48;
+    CheckApplied(entries, faceCount);
+    return 0;
+}
