@@ -9,19 +9,47 @@ namespace {
 // "CP949" would pick IBM's table in Qt with ICU, which fails on Microsoft's extended Hangul.
 constexpr const char* kCp949DecoderName = "windows-949";
 
+// Every name is decoded whole: an unfinished character at its end is an error, not something
+// to wait for.
+constexpr auto kWholeText = QStringConverter::Flag::Stateless;
+
 bool IsValidUtf8(std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, kWholeText);
     const QString ignored = decoder.decode(QByteArrayView(bytes.data(), bytes.size()));
     return !decoder.hasError();
 }
 
-QStringDecoder DecoderFor(NameEncoding encoding) {
-    if (encoding == NameEncoding::Cp949) {
-        QStringDecoder cp949(kCp949DecoderName);
-        if (cp949.isValid()) return cp949;
-        // Without a code page 949 table, UTF-8 keeps the ASCII part and marks every other byte.
+// True when the last byte is the lead byte of a double-byte character whose second byte is
+// missing: the names file is read in pieces of 79 bytes, which may cut a character in two.
+bool EndsInLoneLeadByte(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool leadByte = byte >= 0x81 && byte <= 0xFE;
+        if (leadByte && i + 1 == bytes.size()) return true;
+        i += leadByte ? 2 : 1;
     }
-    return QStringDecoder(QStringDecoder::Utf8);
+    return false;
+}
+
+QString DecodeWith(QStringDecoder& decoder, std::string_view bytes) {
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QString DecodeUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, kWholeText);
+    return DecodeWith(decoder, bytes);
+}
+
+QString DecodeCp949(std::string_view bytes) {
+    QStringDecoder decoder(kCp949DecoderName, kWholeText);
+    // Without a code page 949 table, UTF-8 keeps the ASCII part and marks every other byte.
+    if (!decoder.isValid()) return DecodeUtf8(bytes);
+    // The decoder would drop a lone lead byte at the end without a trace; mark it instead.
+    if (EndsInLoneLeadByte(bytes)) {
+        return DecodeWith(decoder, bytes.substr(0, bytes.size() - 1)) + QChar::ReplacementCharacter;
+    }
+    return DecodeWith(decoder, bytes);
 }
 
 }  // namespace
@@ -36,8 +64,7 @@ NameEncoding DetectNameEncoding(const FaceList& faces) {
 bool Cp949DecodingAvailable() { return QStringDecoder(kCp949DecoderName).isValid(); }
 
 QString DecodeFaceName(std::string_view nameBytes, NameEncoding encoding) {
-    QStringDecoder decoder = DecoderFor(encoding);
-    return decoder.decode(QByteArrayView(nameBytes.data(), nameBytes.size()));
+    return encoding == NameEncoding::Cp949 ? DecodeCp949(nameBytes) : DecodeUtf8(nameBytes);
 }
 
 }  // namespace marvkao

@@ -18,9 +18,9 @@ enum class NameEncoding {
 NameEncoding DetectNameEncoding(const FaceList& faces);
 
 // The name as text. Code page 949 is read with Microsoft's table ("windows-949"), which also
-// knows the extended Hangul such as C6 52 (힣). Bytes that do not decode show as U+FFFD; so do
-// all non-ASCII bytes of a code page 949 name when this Qt cannot read that code page at all
-// (Cp949DecodingAvailable() false).
+// knows the extended Hangul such as C6 52 (힣). Bytes that do not decode, a character cut off
+// at the end of the name among them, show as U+FFFD; so do all non-ASCII bytes of a code page
+// 949 name when this Qt cannot read that code page at all (Cp949DecodingAvailable() false).
 QString DecodeFaceName(std::string_view nameBytes, NameEncoding encoding);
 
 // True when this Qt can read Microsoft's code page 949 (Qt built with ICU or iconv).
