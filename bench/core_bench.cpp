@@ -59,9 +59,12 @@ IndexedFaceImage RandomColourFace(std::uint64_t seed) {
 
 const char* KernelName(FaceCodecKernel kernel) {
     switch (kernel) {
-        case FaceCodecKernel::Portable: return "Portable";
-        case FaceCodecKernel::Avx2: return "Avx2";
-        case FaceCodecKernel::Avx512Gfni: return "Avx512Gfni";
+        case FaceCodecKernel::Portable:
+            return "Portable";
+        case FaceCodecKernel::Avx2:
+            return "Avx2";
+        case FaceCodecKernel::Avx512Gfni:
+            return "Avx512Gfni";
     }
     return "?";
 }
@@ -138,12 +141,11 @@ const LoadFiles& FilesFor(std::int64_t count) {
 
     std::filesystem::path& folder = BenchFolder();
     if (folder.empty()) {
-        folder = std::filesystem::temp_directory_path() /
-                 ("marvkao-bench-" + std::to_string(SplitMix64(
-                                         static_cast<std::uint64_t>(
-                                             std::filesystem::file_time_type::clock::now()
-                                                 .time_since_epoch()
-                                                 .count()))()));
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("marvkao-bench-" +
+             std::to_string(SplitMix64(static_cast<std::uint64_t>(
+                 std::filesystem::file_time_type::clock::now().time_since_epoch().count()))()));
         std::filesystem::create_directories(folder);
     }
     LoadFiles made;
@@ -205,10 +207,14 @@ void LoadFacesWithNames(benchmark::State& state) {
 
 double ToNanoseconds(double value, benchmark::TimeUnit unit) {
     switch (unit) {
-        case benchmark::kNanosecond: return value;
-        case benchmark::kMicrosecond: return value * 1e3;
-        case benchmark::kMillisecond: return value * 1e6;
-        case benchmark::kSecond: return value * 1e9;
+        case benchmark::kNanosecond:
+            return value;
+        case benchmark::kMicrosecond:
+            return value * 1e3;
+        case benchmark::kMillisecond:
+            return value * 1e6;
+        case benchmark::kSecond:
+            return value * 1e9;
     }
     return value;
 }
@@ -254,10 +260,12 @@ int main(int argc, char** argv) {
                                        FaceCodecKernel::Avx512Gfni};
     for (const FaceCodecKernel kernel : kernels) {
         if (!IsFaceCodecKernelAvailable(kernel)) continue;
-        benchmark::RegisterBenchmark((std::string("DecodePlanarFaceWith/") + KernelName(kernel)).c_str(),
-                                     Decode, std::optional<FaceCodecKernel>{kernel});
-        benchmark::RegisterBenchmark((std::string("EncodePlanarFaceWith/") + KernelName(kernel)).c_str(),
-                                     Encode, std::optional<FaceCodecKernel>{kernel});
+        benchmark::RegisterBenchmark(
+            (std::string("DecodePlanarFaceWith/") + KernelName(kernel)).c_str(), Decode,
+            std::optional<FaceCodecKernel>{kernel});
+        benchmark::RegisterBenchmark(
+            (std::string("EncodePlanarFaceWith/") + KernelName(kernel)).c_str(), Encode,
+            std::optional<FaceCodecKernel>{kernel});
     }
     benchmark::RegisterBenchmark("LoadFacesWithNames", LoadFacesWithNames)
         ->Arg(10000)

@@ -26,16 +26,16 @@ std::unique_ptr<FaceBitmapInfo> BuildFaceBitmapInfo() {
     std::uint8_t* b = info->bytes.data();
     // BITMAPINFOHEADER
     PutU32(b + 0, static_cast<std::uint32_t>(kBitmapInfoHeaderBytes));  // biSize
-    PutI32(b + 4, kFaceWidth);                                           // biWidth
-    PutI32(b + 8, kFaceHeight);                                          // biHeight (bottom-up)
-    PutU16(b + 12, 1);                                                   // biPlanes
-    PutU16(b + 14, 8);                                                   // biBitCount
-    PutU32(b + 16, 0);                                                   // biCompression BI_RGB
-    PutU32(b + 20, static_cast<std::uint32_t>(kIndexedFaceBytes));       // biSizeImage
-    PutI32(b + 24, 0);                                                   // biXPelsPerMeter
-    PutI32(b + 28, 0);                                                   // biYPelsPerMeter
-    PutU32(b + 32, static_cast<std::uint32_t>(FacePalette.size()));      // biClrUsed
-    PutU32(b + 36, static_cast<std::uint32_t>(FacePalette.size()));      // biClrImportant
+    PutI32(b + 4, kFaceWidth);                                          // biWidth
+    PutI32(b + 8, kFaceHeight);                                         // biHeight (bottom-up)
+    PutU16(b + 12, 1);                                                  // biPlanes
+    PutU16(b + 14, 8);                                                  // biBitCount
+    PutU32(b + 16, 0);                                                  // biCompression BI_RGB
+    PutU32(b + 20, static_cast<std::uint32_t>(kIndexedFaceBytes));      // biSizeImage
+    PutI32(b + 24, 0);                                                  // biXPelsPerMeter
+    PutI32(b + 28, 0);                                                  // biYPelsPerMeter
+    PutU32(b + 32, static_cast<std::uint32_t>(FacePalette.size()));     // biClrUsed
+    PutU32(b + 36, static_cast<std::uint32_t>(FacePalette.size()));     // biClrImportant
     // bmiColors: RGBQUAD blue, green, red, reserved
     for (std::size_t i = 0; i < FacePalette.size(); ++i) {
         std::uint8_t* entry = b + kBitmapInfoHeaderBytes + 4 * i;

@@ -18,8 +18,8 @@ namespace marvkao {
 
 namespace {
 
-constexpr int kRows = kFaceHeight;                 // 80
-constexpr int kGroupsPerRow = kFaceWidth / 8;      // 8
+constexpr int kRows = kFaceHeight;                  // 80
+constexpr int kGroupsPerRow = kFaceWidth / 8;       // 8
 constexpr int kPlanarRowBytes = kGroupsPerRow * 3;  // 24
 
 using DecodeKernel = void (*)(const std::uint8_t* planar, std::uint8_t* indexed);
@@ -71,8 +71,9 @@ EncodeTables MakeEncodeTables() {
                 if (mask != (0x80 >> position)) tables.maskTableIsCanonical = false;
                 bits |= static_cast<std::uint32_t>(mask) << (8 * plane);
             }
-            tables.contribution[static_cast<std::size_t>(position)]
-                               [static_cast<std::size_t>(value)] = bits;
+            tables
+                .contribution[static_cast<std::size_t>(position)][static_cast<std::size_t>(value)] =
+                bits;
         }
     }
     return tables;
@@ -130,8 +131,7 @@ __attribute__((target("avx2"), always_inline)) inline void DecodeFourGroupsAvx2(
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), colour);
 }
 
-__attribute__((target("avx2"))) void DecodeAvx2(const std::uint8_t* planar,
-                                                 std::uint8_t* indexed) {
+__attribute__((target("avx2"))) void DecodeAvx2(const std::uint8_t* planar, std::uint8_t* indexed) {
     // Groups 0 ... 3 of a row start at offsets 0, 3, 6, 9 of a load at the row's start; groups
     // 4 ... 7 at 4, 7, 10, 13 of a load 8 bytes further, which ends exactly at the row's end.
     const __m256i firstHalf[3] = {BroadcastIndexAvx2(0, 0), BroadcastIndexAvx2(0, 1),
@@ -142,10 +142,10 @@ __attribute__((target("avx2"))) void DecodeAvx2(const std::uint8_t* planar,
     for (int row = 0; row < kRows; ++row) {
         const std::uint8_t* in = planar + kPlanarRowBytes * row;
         std::uint8_t* out = indexed + kFaceWidth * row;
-        const __m256i first = _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in)));
-        const __m256i second = _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)));
+        const __m256i first =
+            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)));
+        const __m256i second =
+            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8)));
         DecodeFourGroupsAvx2(first, firstHalf, masks, out);
         DecodeFourGroupsAvx2(second, secondHalf, masks, out + 32);
     }
@@ -153,17 +153,18 @@ __attribute__((target("avx2"))) void DecodeAvx2(const std::uint8_t* planar,
 
 // Encoding: values above 7 are cleared, each group's pixels are put in reverse order, and the
 // sign bits of the bytes shifted so that plane bit k is on top give that plane's byte per group.
-__attribute__((target("avx2"))) void EncodeAvx2(const std::uint8_t* indexed,
-                                                 std::uint8_t* planar) {
+__attribute__((target("avx2"))) void EncodeAvx2(const std::uint8_t* indexed, std::uint8_t* planar) {
     const __m256i seven = _mm256_set1_epi8(7);
     const __m256i reverse = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8,
                                              7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
     // Output byte 3g + k of a row takes byte g of plane k: planes 0 and 1 from one register
     // (bytes 0 ... 7 and 8 ... 15), plane 2 from another.
     const auto z = static_cast<char>(0x80);
-    const __m128i lowFromPlanes01 = _mm_setr_epi8(0, 8, z, 1, 9, z, 2, 10, z, 3, 11, z, 4, 12, z, 5);
+    const __m128i lowFromPlanes01 =
+        _mm_setr_epi8(0, 8, z, 1, 9, z, 2, 10, z, 3, 11, z, 4, 12, z, 5);
     const __m128i lowFromPlane2 = _mm_setr_epi8(z, z, 0, z, z, 1, z, z, 2, z, z, 3, z, z, 4, z);
-    const __m128i highFromPlanes01 = _mm_setr_epi8(13, z, 6, 14, z, 7, 15, z, z, z, z, z, z, z, z, z);
+    const __m128i highFromPlanes01 =
+        _mm_setr_epi8(13, z, 6, 14, z, 7, 15, z, z, z, z, z, z, z, z, z);
     const __m128i highFromPlane2 = _mm_setr_epi8(z, 5, z, z, 6, z, z, 7, z, z, z, z, z, z, z, z);
 
     for (int row = 0; row < kRows; ++row) {
@@ -184,8 +185,8 @@ __attribute__((target("avx2"))) void EncodeAvx2(const std::uint8_t* indexed,
                             _mm256_movemask_epi8(_mm256_slli_epi16(v, 5))))
                         << shift;
         }
-        const __m128i planes01 = _mm_set_epi64x(static_cast<long long>(plane[1]),
-                                                static_cast<long long>(plane[0]));
+        const __m128i planes01 =
+            _mm_set_epi64x(static_cast<long long>(plane[1]), static_cast<long long>(plane[0]));
         const __m128i plane2 = _mm_cvtsi64_si128(static_cast<long long>(plane[2]));
         const __m128i low = _mm_or_si128(_mm_shuffle_epi8(planes01, lowFromPlanes01),
                                          _mm_shuffle_epi8(plane2, lowFromPlane2));
@@ -202,8 +203,7 @@ __attribute__((target("avx2"))) void EncodeAvx2(const std::uint8_t* indexed,
 // matrix; GF2P8AFFINEQB with a constant as the data and the group as the matrix transposes it.
 // (For data byte x and matrix qword A, result bit i = parity(A.byte[7 - i] & x).)
 
-#define MARVKAO_TARGET_AVX512_GFNI \
-    __attribute__((target("avx512f,avx512bw,avx512vbmi,gfni")))
+#define MARVKAO_TARGET_AVX512_GFNI __attribute__((target("avx512f,avx512bw,avx512vbmi,gfni")))
 
 MARVKAO_TARGET_AVX512_GFNI void DecodeAvx512Gfni(const std::uint8_t* planar,
                                                  std::uint8_t* indexed) {

@@ -6,6 +6,7 @@ namespace {
 
 // The table as the game editor stores it: [colour - 1][x mod 8][plane], decimal-coded masks.
 // Plane k carries the colour bit of weight 1, 2, 4 for k = 0, 1, 2.
+// clang-format off
 constexpr std::array<std::uint8_t, kFaceMaskTableSize> kStoredTable = {
     // colour 1 (plane 0)
     80, 0, 0, 40, 0, 0, 20, 0, 0, 10, 0, 0, 8, 0, 0, 4, 0, 0, 2, 0, 0, 1, 0, 0,
@@ -22,8 +23,9 @@ constexpr std::array<std::uint8_t, kFaceMaskTableSize> kStoredTable = {
     // colour 7 (planes 0, 1, 2)
     80, 80, 80, 40, 40, 40, 20, 20, 20, 10, 10, 10, 8, 8, 8, 4, 4, 4, 2, 2, 2, 1, 1, 1,
 };
+// clang-format on
 
-// The definition the stored table must follow (Part 1.1): the entry is 0 when the colour lacks
+// The definition the stored table follows: the entry is 0 when the colour lacks
 // the plane's bit, else the mask 0x80 >> position written with its hex digits as decimal digits.
 constexpr bool StoredTableFollowsDefinition() {
     for (int colour = 1; colour <= 7; ++colour) {

@@ -23,7 +23,7 @@ bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 // "=" that is a character of its own (not the second byte of a double-byte character) turned
 // into a space. The walk goes character by character as the code page's multibyte functions go
 // (_mbsinc, CharNext): a lead byte takes the next byte as its second byte without judging it,
-// so in "\xC7=" the "=" is half of a character and stays (Part 1.3, and the tests that pin it).
+// so in "\xC7=" the "=" is half of a character and stays in the name.
 std::string PrepareLine(std::string_view piece) {
     const std::size_t end = piece.find('\0');
     std::string line(piece.substr(0, end));
@@ -62,8 +62,8 @@ std::optional<FaceNameEntry> ParseNamesPiece(std::string_view piece) {
     }
     if (i >= size || line[i] < '0' || line[i] > '9') return std::nullopt;
     // The magnitude may reach 2^31 (for -2147483648); anything larger names nothing.
-    const std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) +
-                               (negative ? 1 : 0);
+    const std::int64_t limit =
+        static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + (negative ? 1 : 0);
     std::int64_t magnitude = 0;
     for (; i < size && line[i] >= '0' && line[i] <= '9'; ++i) {
         magnitude = magnitude * 10 + (line[i] - '0');
@@ -86,10 +86,10 @@ std::vector<FaceNameEntry> ParseNamesText(std::string_view bytes) {
         const std::size_t room = std::min(kNamesPieceBytes, bytes.size() - position);
         const void* lineFeed = std::memchr(bytes.data() + position, '\n', room);
         const std::size_t length =
-            lineFeed != nullptr
-                ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) -
-                                           (bytes.data() + position)) + 1
-                : room;
+            lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) -
+                                                           (bytes.data() + position)) +
+                                      1
+                                : room;
         if (auto entry = ParseNamesPiece(bytes.substr(position, length))) {
             entries.push_back(*std::move(entry));
         }
@@ -100,7 +100,8 @@ std::vector<FaceNameEntry> ParseNamesText(std::string_view bytes) {
 
 Result<std::vector<FaceNameEntry>, NamesFileError> ReadNamesFile(const std::string& path) {
     std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) return NamesFileError::CannotOpen;
+    if (path.empty() || std::filesystem::is_directory(path, error))
+        return NamesFileError::CannotOpen;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return NamesFileError::CannotOpen;
     // Raw bytes, no newline translation. A read error ends the text where it happened.

@@ -1,10 +1,10 @@
 #include "facedata/face_store.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
-#include <mutex>
 #include <new>
 #include <system_error>
 
@@ -34,7 +34,8 @@ void AppendRecords(FaceList& faces, const std::uint8_t* bytes, std::size_t count
 }
 
 // Ids are 32-bit: a list never grows past this many faces (a file of 4 TB).
-constexpr std::size_t kMaxFaces = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+constexpr std::size_t kMaxFaces =
+    static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -56,15 +57,18 @@ constexpr bool kPoolRecords = true;
 constexpr bool kPoolRecords = true;
 #endif
 
-// The memory of deleted FaceRecords, handed out again to the next ones.
+// The memory of deleted FaceRecords, handed out again to the next ones: a list threaded through
+// the free blocks themselves (each starts with the address of the next), so keeping a block
+// needs no memory of its own. All state is trivially destructible and constant-initialised:
+// records deleted while the program exits still find it intact.
 class RecordPool {
 public:
     void* Take() {
         if (kPoolRecords) {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_free.empty()) {
-                void* block = m_free.back();
-                m_free.pop_back();
+            const SpinLock lock(m_busy);
+            if (m_first != nullptr) {
+                void* block = m_first;
+                std::memcpy(&m_first, block, sizeof m_first);
                 return block;
             }
         }
@@ -72,34 +76,43 @@ public:
     }
 
     void Give(void* block) noexcept {
-        if (kPoolRecords) {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            try {
-                m_free.push_back(block);
-                return;
-            } catch (const std::bad_alloc&) {
-                // no room to remember it: give it back to the system below
-            }
+        if (!kPoolRecords) {
+            ::operator delete(block);
+            return;
         }
-        ::operator delete(block);
+        const SpinLock lock(m_busy);
+        std::memcpy(block, &m_first, sizeof m_first);
+        m_first = block;
     }
 
 private:
-    std::mutex m_mutex;
-    std::vector<void*> m_free;
-};
+    // Held only for a few instructions; records are made and deleted on the window's thread.
+    class SpinLock {
+    public:
+        explicit SpinLock(std::atomic_flag& flag) : m_flag(flag) {
+            while (m_flag.test_and_set(std::memory_order_acquire)) {
+            }
+        }
+        ~SpinLock() { m_flag.clear(std::memory_order_release); }
+        SpinLock(const SpinLock&) = delete;
+        SpinLock& operator=(const SpinLock&) = delete;
 
-// Never destroyed, so that records deleted during the program's exit still find it.
-RecordPool& Pool() {
-    static RecordPool* const pool = new RecordPool;
-    return *pool;
-}
+    private:
+        std::atomic_flag& m_flag;
+    };
+
+    std::atomic_flag m_busy;
+    void* m_first = nullptr;
+};
+static_assert(sizeof(FaceRecord) >= sizeof(void*));
+
+constinit RecordPool g_recordPool;
 
 }  // namespace
 
 void* FaceRecord::operator new(std::size_t size) {
     if (size != sizeof(FaceRecord)) return ::operator new(size);
-    return Pool().Take();
+    return g_recordPool.Take();
 }
 
 void FaceRecord::operator delete(void* pointer, std::size_t size) noexcept {
@@ -108,7 +121,7 @@ void FaceRecord::operator delete(void* pointer, std::size_t size) noexcept {
         ::operator delete(pointer);
         return;
     }
-    Pool().Give(pointer);
+    g_recordPool.Give(pointer);
 }
 
 int PageCountFor(std::size_t faceCount) {
@@ -130,7 +143,8 @@ FaceRecord* FindFaceById(const FaceList& faces, std::int64_t id) {
     if (id >= 1 && id <= count) {
         FaceRecord* candidate = faces[static_cast<std::size_t>(id - 1)].get();
         if (HasId(candidate, id)) return candidate;
-    } else if (faces.empty() || (HasId(faces.front().get(), 1) && HasId(faces.back().get(), count))) {
+    } else if (faces.empty() ||
+               (HasId(faces.front().get(), 1) && HasId(faces.back().get(), count))) {
         return nullptr;
     }
     for (const auto& record : faces) {
@@ -141,7 +155,8 @@ FaceRecord* FindFaceById(const FaceList& faces, std::int64_t id) {
 
 Result<FaceList, FaceFileError> LoadFaceFile(const std::string& path) {
     std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) return FaceFileError::CannotOpen;
+    if (path.empty() || std::filesystem::is_directory(path, error))
+        return FaceFileError::CannotOpen;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return FaceFileError::CannotOpen;
 

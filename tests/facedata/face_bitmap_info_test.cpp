@@ -45,8 +45,8 @@ TEST(FaceBitmapInfo, PaletteEntries) {
     EXPECT_EQ(info->bytes[40 + 28 + 1], 208);
     EXPECT_EQ(info->bytes[40 + 28 + 2], 224);
     EXPECT_EQ(info->bytes[40 + 28 + 3], 0);
-    const int rgb[8][3] = {{0, 0, 0},     {16, 64, 112},  {176, 48, 0},   {176, 112, 64},
-                           {32, 96, 16},  {96, 128, 144}, {224, 160, 128}, {224, 208, 192}};
+    const int rgb[8][3] = {{0, 0, 0},    {16, 64, 112},  {176, 48, 0},    {176, 112, 64},
+                           {32, 96, 16}, {96, 128, 144}, {224, 160, 128}, {224, 208, 192}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(info->bytes[40 + 4 * i + 0], rgb[i][2]) << i;
         EXPECT_EQ(info->bytes[40 + 4 * i + 1], rgb[i][1]) << i;
@@ -67,7 +67,8 @@ TEST(FaceBitmapInfo, EachCallGivesItsOwnBlock) {
 
 TEST(FlipRowsForBitmap, ReversesRowsAndLeavesImage) {
     IndexedFaceImage image;
-    for (std::size_t j = 0; j < image.size(); ++j) image[j] = static_cast<std::uint8_t>(j / 64 + 3 * (j % 64));
+    for (std::size_t j = 0; j < image.size(); ++j)
+        image[j] = static_cast<std::uint8_t>(j / 64 + 3 * (j % 64));
     const IndexedFaceImage before = image;
     const IndexedFaceImage flipped = FlipRowsForBitmap(image);
     EXPECT_EQ(image, before);

@@ -12,7 +12,8 @@
 namespace marvkao {
 namespace {
 
-// Part 1.1 word for word: the decoder by masks, the encoder through FaceMaskTable.
+// The conversions written out plainly, one pixel at a time: the decoder by masks, the encoder
+// through FaceMaskTable. Every kernel must give exactly these bytes.
 IndexedFaceImage ReferenceDecode(const PlanarFaceImage& planar) {
     IndexedFaceImage indexed{};
     for (int y = 0; y < 80; ++y) {
@@ -53,9 +54,12 @@ PlanarFaceImage ReferenceEncode(const IndexedFaceImage& indexed) {
 
 std::string KernelName(FaceCodecKernel kernel) {
     switch (kernel) {
-        case FaceCodecKernel::Portable: return "Portable";
-        case FaceCodecKernel::Avx2: return "Avx2";
-        case FaceCodecKernel::Avx512Gfni: return "Avx512Gfni";
+        case FaceCodecKernel::Portable:
+            return "Portable";
+        case FaceCodecKernel::Avx2:
+            return "Avx2";
+        case FaceCodecKernel::Avx512Gfni:
+            return "Avx512Gfni";
     }
     return "?";
 }
@@ -260,8 +264,8 @@ TEST(FaceCodec, DefaultEntryPointsMatchReference) {
 TEST(FaceCodec, UnavailableKernelFallsBackToPortable) {
     // Whatever the processor, every kernel name gives the reference bytes.
     const PlanarFaceImage planar = PlanarInputs()[300];
-    for (auto kernel : {FaceCodecKernel::Portable, FaceCodecKernel::Avx2,
-                        FaceCodecKernel::Avx512Gfni}) {
+    for (auto kernel :
+         {FaceCodecKernel::Portable, FaceCodecKernel::Avx2, FaceCodecKernel::Avx512Gfni}) {
         IndexedFaceImage out;
         DecodePlanarFaceWith(kernel, planar, out);
         EXPECT_EQ(out, ReferenceDecode(planar));

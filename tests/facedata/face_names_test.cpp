@@ -6,7 +6,10 @@
 #include <limits>
 #include <string>
 
+#include <cstdio>
+
 #include "support/temp_folder.h"
+#include "unprivileged.h"
 
 namespace marvkao {
 namespace {
@@ -37,34 +40,24 @@ TEST_P(NamesPieceTest, Understood) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, NamesPieceTest,
     ::testing::Values(
-        PieceCase{"Ryu=5\n", true, "Ryu", 5},
-        PieceCase{"Ryu = 5\n", true, "Ryu", 5},
-        PieceCase{"  Ryu\t=\t5  \n", true, "Ryu", 5},
-        PieceCase{"Ryu=5abc\n", true, "Ryu", 5},
+        PieceCase{"Ryu=5\n", true, "Ryu", 5}, PieceCase{"Ryu = 5\n", true, "Ryu", 5},
+        PieceCase{"  Ryu\t=\t5  \n", true, "Ryu", 5}, PieceCase{"Ryu=5abc\n", true, "Ryu", 5},
         PieceCase{"Ryu=5=6\n", true, "Ryu", 5},
-        PieceCase{"Ryu Ken=5\n", false, "", 0},   // the second word is no number
-        PieceCase{"=5\n", false, "", 0},          // 5 is the name, no number follows
-        PieceCase{"Ryu=\n", false, "", 0},
-        PieceCase{"Ryu\n", false, "", 0},
-        PieceCase{"\n", false, "", 0},
-        PieceCase{"", false, "", 0},
-        PieceCase{"   \t \r\n", false, "", 0},
-        PieceCase{"====\n", false, "", 0},
-        PieceCase{"Ryu=5\r\n", true, "Ryu", 5},     // CR LF
-        PieceCase{"Ryu=5", true, "Ryu", 5},         // no line end
+        PieceCase{"Ryu Ken=5\n", false, "", 0},  // the second word is no number
+        PieceCase{"=5\n", false, "", 0},         // 5 is the name, no number follows
+        PieceCase{"Ryu=\n", false, "", 0}, PieceCase{"Ryu\n", false, "", 0},
+        PieceCase{"\n", false, "", 0}, PieceCase{"", false, "", 0},
+        PieceCase{"   \t \r\n", false, "", 0}, PieceCase{"====\n", false, "", 0},
+        PieceCase{"Ryu=5\r\n", true, "Ryu", 5},        // CR LF
+        PieceCase{"Ryu=5", true, "Ryu", 5},            // no line end
         PieceCase{"\v\fRyu\v=\f7\n", true, "Ryu", 7},  // all six blanks count
-        PieceCase{"Ryu==5\n", true, "Ryu", 5},
-        PieceCase{"Ryu=+5\n", true, "Ryu", 5},
-        PieceCase{"Ryu=-5\n", true, "Ryu", -5},
-        PieceCase{"Ryu=- 5\n", false, "", 0},
-        PieceCase{"Ryu=+\n", false, "", 0},
-        PieceCase{"Ryu=x5\n", false, "", 0},
-        PieceCase{"Ryu=007\n", true, "Ryu", 7},
-        PieceCase{"12=34\n", true, "12", 34},
+        PieceCase{"Ryu==5\n", true, "Ryu", 5}, PieceCase{"Ryu=+5\n", true, "Ryu", 5},
+        PieceCase{"Ryu=-5\n", true, "Ryu", -5}, PieceCase{"Ryu=- 5\n", false, "", 0},
+        PieceCase{"Ryu=+\n", false, "", 0}, PieceCase{"Ryu=x5\n", false, "", 0},
+        PieceCase{"Ryu=007\n", true, "Ryu", 7}, PieceCase{"12=34\n", true, "12", 34},
         PieceCase{"a=2147483647\n", true, "a", 2147483647},
         PieceCase{"a=-2147483648\n", true, "a", std::numeric_limits<std::int32_t>::min()},
-        PieceCase{"a=2147483648\n", false, "", 0},
-        PieceCase{"a=-2147483649\n", false, "", 0},
+        PieceCase{"a=2147483648\n", false, "", 0}, PieceCase{"a=-2147483649\n", false, "", 0},
         PieceCase{"a=99999999999999999999999999\n", false, "", 0},
         // Code page 949, walked character by character as the multibyte functions do (a lead
         // byte 0x81 ... 0xFE takes the next byte as its second, whatever it is): "\xB0\xA1" and
@@ -77,11 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"ab\xC7=5\n", false, "", 0},  // "=" is the second byte of \xC7=
         PieceCase{"a\x81==4\n", true, "a\x81=", 4},
         PieceCase{"\xB9\xC0\xCC=7\n", false, "", 0},  // \xCC= is one character
-        PieceCase{"\xB0 5\n", true, "\xB0", 5},  // white space stays white space byte by byte
+        PieceCase{"\xB0 5\n", true, "\xB0", 5},       // white space stays white space byte by byte
         // A NUL ends the piece's text.
-        PieceCase{"ab\0=5\n"s, false, "", 0},
-        PieceCase{"ab=5\0junk\n"s, true, "ab", 5},
-        PieceCase{"ab=1\0" "2\n"s, true, "ab", 1}));
+        PieceCase{"ab\0=5\n"s, false, "", 0}, PieceCase{"ab=5\0junk\n"s, true, "ab", 5},
+        PieceCase{"ab=1\0"
+                  "2\n"s,
+                  true, "ab", 1}));
 
 TEST(NamesPiece, LeadByteAtTheEndStandsAlone) {
     // A lead byte with nothing after it in the piece is a byte of its own.
@@ -206,6 +200,22 @@ TEST(ReadNamesFile, MissingFolderAndEmpty) {
     auto empty = ReadNamesFile(folder.file("empty.txt"));
     ASSERT_TRUE(empty.ok());
     EXPECT_TRUE(empty.value().empty());
+}
+
+TEST(ReadNamesFile, UnreadableFileCannotBeOpened) {
+    test::TempFolder folder;
+    const std::string path = folder.file("MarvData.txt");
+    test::WriteText(path, "a=1\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const int outcome = test::RunUnprivileged([&] {
+        if (std::FILE* file = std::fopen(path.c_str(), "rb")) {  // the precondition
+            std::fclose(file);
+            return 2;
+        }
+        auto read = ReadNamesFile(path);
+        return !read.ok() && read.error() == NamesFileError::CannotOpen ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0) << "2: the file could be read after all; -1: no unprivileged run";
 }
 
 TEST(ReadNamesFile, RawBytesInFileOrder) {

@@ -72,8 +72,7 @@ TEST(FaceSources, EmptyFolderMeansRoot) {
 TEST(FaceSources, OnlyAdditionalFaces) {
     TempFolder folder;
     MakeFile(folder, "KAOEX.MV");
-    EXPECT_EQ(PresentLabels(folder.path().string()),
-              (std::vector<std::string_view>{"추가 얼굴"}));
+    EXPECT_EQ(PresentLabels(folder.path().string()), (std::vector<std::string_view>{"추가 얼굴"}));
 }
 
 TEST(FaceSources, FirstFileMissing) {
@@ -103,8 +102,7 @@ TEST(FaceSources, FolderOfThatNameIsNotListed) {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "KAODATA.MV");
     MakeFile(folder, "KAOEX.MV");
-    EXPECT_EQ(PresentLabels(folder.path().string()),
-              (std::vector<std::string_view>{"추가 얼굴"}));
+    EXPECT_EQ(PresentLabels(folder.path().string()), (std::vector<std::string_view>{"추가 얼굴"}));
     EXPECT_FALSE(FileExists(folder.file("KAODATA.MV")));
 }
 

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <vector>
 
+#include <cstdio>
+
 #include "facedata/face_codec.h"
 #include "support/temp_folder.h"
+#include "unprivileged.h"
 
 namespace marvkao {
 namespace {
@@ -28,8 +31,9 @@ void ExpectFacesOf(const FaceList& faces, const std::vector<std::uint8_t>& bytes
     for (std::size_t n = 0; n < faces.size(); ++n) {
         const FaceRecord& record = *faces[n];
         ASSERT_EQ(record.m_nId, static_cast<std::int32_t>(n + 1));
-        ASSERT_TRUE(std::equal(record.m_planarImage.begin(), record.m_planarImage.end(),
-                               bytes.begin() + static_cast<std::ptrdiff_t>(RecordOffset(record.m_nId))));
+        ASSERT_TRUE(
+            std::equal(record.m_planarImage.begin(), record.m_planarImage.end(),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(RecordOffset(record.m_nId))));
         IndexedFaceImage decoded;
         DecodePlanarFace(record.m_planarImage, decoded);
         ASSERT_EQ(record.m_indexedImage, decoded);
@@ -119,6 +123,22 @@ TEST(FaceStore, CannotOpen) {
     EXPECT_EQ(directory.error(), FaceFileError::CannotOpen);
 
     EXPECT_FALSE(LoadFaceFile("").ok());
+}
+
+TEST(FaceStore, UnreadableFileCannotBeOpened) {
+    TempFolder folder;
+    WriteAllBytes(folder.file("KAODATA.MV"), FileBytes(3 * 1920));
+    std::filesystem::permissions(folder.file("KAODATA.MV"), std::filesystem::perms::none);
+    const std::string path = folder.file("KAODATA.MV");
+    const int outcome = test::RunUnprivileged([&] {
+        if (std::FILE* file = std::fopen(path.c_str(), "rb")) {  // the precondition
+            std::fclose(file);
+            return 2;
+        }
+        auto loaded = LoadFaceFile(path);
+        return !loaded.ok() && loaded.error() == FaceFileError::CannotOpen ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0) << "2: the file could be read after all; -1: no unprivileged run";
 }
 
 TEST(FaceStore, ParseFaceRecordsOfNothing) {
