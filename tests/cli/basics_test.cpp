@@ -1,0 +1,63 @@
+// The command line itself: help, version and the refusals that need no file.
+
+#include <gtest/gtest.h>
+
+#include "cli_fixtures.h"
+#include "support/temp_folder.h"
+
+namespace marvkao::test {
+namespace {
+
+TEST(CliBasics, HelpNamesEveryCommandAndVersionIsTheProgramVersion) {
+    const CliRun help = RunMarvkao({"--help"});
+    ASSERT_TRUE(Succeeded(help));
+    EXPECT_TRUE(help.out.starts_with("usage: marvkao COMMAND"));
+    for (const char* command : {"list", "export", "import", "sheet", "convert", "--map"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+    EXPECT_EQ(RunMarvkao({"import", "-h"}).out, help.out);
+
+    const CliRun version = RunMarvkao({"--version"});
+    ASSERT_TRUE(Succeeded(version));
+    EXPECT_EQ(version.out, "marvkao 1.0.0.1\n");
+}
+
+TEST(CliBasics, RefusesWhatItCannotUnderstandWithOneLine) {
+    TempFolder folder;
+    const std::string missing = folder.file("KAODATA.MV");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"list"}, "usage: marvkao list FACEFILE"},
+        {{"export", missing, "1"}, "usage: marvkao export FACEFILE ID|all OUT"},
+        {{"list", missing, "--bogus"}, "unknown option '--bogus'"},
+        {{"export", missing, "1", "out.bmp", "--map"}, "export takes no --map option"},
+        {{"import", missing, "1", "in.bmp", "--scale", "2"}, "import takes no --scale option"},
+        {{"sheet", missing, "out.png", "--scale", "9"}, "--scale wants a whole number from 1 to 8"},
+        {{"sheet", missing, "out.png", "--scale=0"}, "--scale wants a whole number from 1 to 8"},
+        {{"sheet", missing, "out.png", "--scale"}, "--scale needs a value"},
+        {{"import", missing, "1", "in.bmp", "--map=yes"}, "--map takes no value"},
+        {{"list", missing}, "cannot open the face file '" + missing + "'"},
+        {{"list", folder.path().string()}, "cannot open the face file"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(FailedWithOneLine(RunMarvkao(c.arguments), c.expected)) << c.expected;
+    }
+}
+
+TEST(CliBasics, TakesOptionsBeforeTheCommandAndOperandsAfterDoubleDash) {
+    TempFolder folder;
+    WriteAllBytes(folder.file("KAOEX.MV"), FaceFileBytes(1));
+    WriteText(folder.file("names.txt"), "Orin=1\n");
+    const CliRun run =
+        RunMarvkao({"--names=" + folder.file("names.txt"), "list", "--", folder.file("KAOEX.MV")});
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_EQ(LinesOf(run.out).back(), "1\t1\t0\t0\tOrin");
+}
+
+}  // namespace
+}  // namespace marvkao::test

@@ -1,0 +1,28 @@
+#pragma once
+
+// Runs the built marvkao program as a child process and collects what it said.
+
+#include <string>
+#include <vector>
+
+namespace marvkao::test {
+
+struct CliRun {
+    int exitCode = -1;  // -(signal number) when a signal ended it
+    std::string out;    // standard output
+    std::string err;    // standard error
+};
+
+struct CliEnvironment {
+    bool withoutPlatformVariable = false;  // run with QT_QPA_PLATFORM unset
+    bool unprivileged = false;             // run as the user "nobody" (when the test is root)
+};
+
+// Runs marvkao with `arguments` and waits for it. A child that could not become unprivileged
+// exits with 120, one that could not start the program with 127.
+CliRun RunMarvkao(const std::vector<std::string>& arguments, CliEnvironment environment = {});
+
+// The lines of a text, without their line ends.
+std::vector<std::string> LinesOf(const std::string& text);
+
+}  // namespace marvkao::test
