@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -191,7 +192,14 @@ bool LoadOnce(const LoadFiles& files, benchmark::State& state, std::size_t& load
 }
 
 void LoadFacesWithNames(benchmark::State& state) {
-    const LoadFiles& files = FilesFor(state.range(0));
+    const LoadFiles* made = nullptr;
+    try {
+        made = &FilesFor(state.range(0));
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const LoadFiles& files = *made;
     std::size_t loaded = 0;
     // One untimed load first: the files are in the page cache and the process has met memory of
     // that size once, so the timed loads compare the work and not the first touch of the memory.
@@ -219,14 +227,18 @@ double ToNanoseconds(double value, benchmark::TimeUnit unit) {
     return value;
 }
 
-// The console output as usual, and the best real time per iteration of every benchmark kept.
+// The console output as usual, and the best CPU time per iteration of every benchmark kept. CPU
+// time (user and system, so the kernel's copies of the file count) rather than wall time: the
+// machines that run this are shared, and time spent waiting for a core is no work of ours.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double ns = ToNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
+            // Single runs, or the median when only aggregates are reported.
+            const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+            if (!usable || run.error_occurred) continue;
+            const double ns = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
             // Function name and arguments only: "LoadFacesWithNames/100000".
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
@@ -235,13 +247,17 @@ public:
         }
     }
 
+    // Prints numerator / denominator when both ran; with a goal above 0, whether it is met.
     void PrintRatio(const std::string& numerator, const std::string& denominator, double goal) {
         const auto a = m_best.find(numerator);
         const auto b = m_best.find(denominator);
         if (a == m_best.end() || b == m_best.end() || b->second <= 0) return;
         const double ratio = a->second / b->second;
-        std::printf("  %-44s / %-28s = %6.2f  (goal <= %.1f: %s)\n", numerator.c_str(),
-                    denominator.c_str(), ratio, goal, ratio <= goal ? "met" : "NOT met");
+        std::printf("  %-36s / %-26s = %6.2f", numerator.c_str(), denominator.c_str(), ratio);
+        if (goal > 0) {
+            std::printf("  (goal <= %.1f: %s)", goal, ratio <= goal ? "met" : "NOT met");
+        }
+        std::printf("\n");
     }
 
     bool HasAny() const { return !m_best.empty(); }
@@ -271,8 +287,7 @@ int main(int argc, char** argv) {
         ->Arg(10000)
         ->Arg(100000)
         ->MinTime(2.0)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -280,17 +295,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     if (reporter.HasAny()) {
-        std::printf("\nRatios of the best real times (active codec kernel: %s):\n",
+        std::printf("\nRatios of the best CPU times (active codec kernel: %s):\n",
                     KernelName(ActiveFaceCodecKernel()));
         reporter.PrintRatio("DecodePlanarFace", "Memcpy5120", 1.5);
         reporter.PrintRatio("EncodePlanarFace", "Memcpy5120", 1.5);
+        reporter.PrintRatio("LoadFacesWithNames/100000", "LoadFacesWithNames/10000", 12.0);
+        std::printf("Each implementation of the codec, for comparison:\n");
         for (const FaceCodecKernel kernel : kernels) {
             reporter.PrintRatio(std::string("DecodePlanarFaceWith/") + KernelName(kernel),
-                                "Memcpy5120", 1.5);
+                                "Memcpy5120", 0);
             reporter.PrintRatio(std::string("EncodePlanarFaceWith/") + KernelName(kernel),
-                                "Memcpy5120", 1.5);
+                                "Memcpy5120", 0);
         }
-        reporter.PrintRatio("LoadFacesWithNames/100000", "LoadFacesWithNames/10000", 12.0);
     }
 
     benchmark::Shutdown();
