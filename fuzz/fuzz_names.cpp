@@ -1,6 +1,5 @@
 // Names list: ParseNamesPiece and ParseNamesText on any bytes, ApplyFaceNames on what they give.
-// A name is never empty and never holds white space or a "=" character (a 0x3D byte may stand in
-// it only as the second byte of a double-byte character); a number is the id written in the
+// A name is never empty and never holds white space or "="; a number is the id written in the
 // piece; applying the list names only faces whose id the list gives, with the last such name.
 
 #include <array>
@@ -21,21 +20,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Whether the name holds a "=" character, walked as the code page's multibyte functions walk it:
-// a lead byte 0x81 ... 0xFE takes the next byte with it, so a 0x3D right after a lead byte is the
-// second half of a double-byte character, not a "=".
-bool HoldsEqualsCharacter(std::string_view name) {
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c >= 0x81 && c <= 0xFE) {
-            ++i;
-        } else if (c == '=') {
-            return true;
-        }
-    }
-    return false;
-}
-
 // `source` is what the entry was read from: one piece, or a whole text of pieces.
 void CheckEntry(const FaceNameEntry& entry, std::string_view source, bool fromPieces) {
     MARVKAO_FUZZ_CHECK(!entry.name.empty(), "a name is not empty");
@@ -43,9 +27,9 @@ void CheckEntry(const FaceNameEntry& entry, std::string_view source, bool fromPi
                        "a name read in pieces fits one piece with its number");
     for (char c : entry.name) {
         MARVKAO_FUZZ_CHECK(!IsBlank(c), "a name holds no white space");
+        MARVKAO_FUZZ_CHECK(c != '=', "a name holds no \"=\"");
         MARVKAO_FUZZ_CHECK(c != '\0', "a name holds no NUL");
     }
-    MARVKAO_FUZZ_CHECK(!HoldsEqualsCharacter(entry.name), "a name holds no \"=\" character");
     MARVKAO_FUZZ_CHECK(source.find(entry.name) != std::string_view::npos,
                        "a name is taken from the text as it stands");
     // The number's digits (without sign or leading zeros) stand in the text after the name.

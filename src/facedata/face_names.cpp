@@ -19,17 +19,23 @@ bool IsBlank(unsigned char c) {
 // A lead byte of a double-byte character of code page 949.
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// A byte that can stand second in a double-byte character of code page 949.
+bool IsTrailByte(unsigned char c) {
+    return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0x81 && c <= 0xFE);
+}
+
 // The piece as the parser sees it: cut at its first NUL (the piece is a C string), and every
-// "=" that is a character of its own (not the second byte of a double-byte character) turned
-// into a space. The walk goes character by character as the code page's multibyte functions go
-// (_mbsinc, CharNext): a lead byte takes the next byte as its second byte without judging it,
-// so in "\xC7=" the "=" is half of a character and stays in the name.
+// "=" that is a character of its own turned into a space. The walk goes character by character
+// through code page 949: a lead byte followed by a valid trail byte is one character, so the
+// second byte of a double-byte character is never taken for "=". A lead byte followed by
+// anything else (broken text, or a list saved as UTF-8) stands alone, so a name never holds "=".
 std::string PrepareLine(std::string_view piece) {
     const std::size_t end = piece.find('\0');
     std::string line(piece.substr(0, end));
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto c = static_cast<unsigned char>(line[i]);
-        if (IsLeadByte(c) && i + 1 < line.size()) {
+        if (IsLeadByte(c) && i + 1 < line.size() &&
+            IsTrailByte(static_cast<unsigned char>(line[i + 1]))) {
             ++i;  // the trail byte belongs to this character
         } else if (c == '=') {
             line[i] = ' ';

@@ -59,18 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"a=-2147483648\n", true, "a", std::numeric_limits<std::int32_t>::min()},
         PieceCase{"a=2147483648\n", false, "", 0}, PieceCase{"a=-2147483649\n", false, "", 0},
         PieceCase{"a=99999999999999999999999999\n", false, "", 0},
-        // Code page 949, walked character by character as the multibyte functions do (a lead
-        // byte 0x81 ... 0xFE takes the next byte as its second, whatever it is): "\xB0\xA1" and
-        // "\xC6\x52" are one character each; in "\xC7\x3D" the 0x3D ('=') is the second byte
-        // of a double-byte character, never a "=" of its own, so it stays in the name.
+        // Code page 949, walked character by character: a lead byte 0x81 ... 0xFE and a valid
+        // trail byte make one character, so "\xB0\xA1" and "\xC6\x52" are one character each.
+        // A lead byte before anything else stands alone: "=" and blanks keep their meaning, so a
+        // name never holds "=" (broken text, or a list saved as UTF-8 such as "가=3").
         PieceCase{"\xB0\xA1\xB3\xAA=3\n", true, "\xB0\xA1\xB3\xAA", 3},
         PieceCase{"\xC6\x52=8\n", true, "\xC6\x52", 8},
-        PieceCase{"\xC7\x3D=5\n", true, "\xC7\x3D", 5},
-        PieceCase{"\xC7\x3D\xC7\x3D 9\n", true, "\xC7\x3D\xC7\x3D", 9},
-        PieceCase{"ab\xC7=5\n", false, "", 0},  // "=" is the second byte of \xC7=
-        PieceCase{"a\x81==4\n", true, "a\x81=", 4},
-        PieceCase{"\xB9\xC0\xCC=7\n", false, "", 0},  // \xCC= is one character
-        PieceCase{"\xB0 5\n", true, "\xB0", 5},       // white space stays white space byte by byte
+        PieceCase{"\xC7\x3D"
+                  "5\n",
+                  true, "\xC7", 5},
+        PieceCase{"ab\xC7=5\n", true, "ab\xC7", 5},
+        PieceCase{"\xEA\xB0\x80=3\n", true, "\xEA\xB0\x80", 3},  // UTF-8 "가=3"
+        PieceCase{"a\x81==4\n", true, "a\x81", 4},
+        PieceCase{"\xB9\xC0\xCC\x41=7\n", true, "\xB9\xC0\xCC\x41", 7},
+        PieceCase{"\xB0 5\n", true, "\xB0", 5},  // white space stays white space byte by byte
         // A NUL ends the piece's text.
         PieceCase{"ab\0=5\n"s, false, "", 0}, PieceCase{"ab=5\0junk\n"s, true, "ab", 5},
         PieceCase{"ab=1\0"
@@ -160,11 +162,11 @@ FaceList Faces(int count) {
 
 TEST(ApplyFaceNames, LaterEntryWinsAndBadIdsNameNothing) {
     FaceList faces = Faces(10);
-    ApplyFaceNames(faces, ParseNamesText("a=7\nb=7\nc=0\nd=-1\ne=11\nf=10\ng=1\n\xC7\x3D=2\n"));
+    ApplyFaceNames(faces, ParseNamesText("a=7\nb=7\nc=0\nd=-1\ne=11\nf=10\ng=1\n\xC7=2\n"));
     EXPECT_EQ(faces[6]->m_strName, "b");
     EXPECT_EQ(faces[9]->m_strName, "f");
     EXPECT_EQ(faces[0]->m_strName, "g");
-    EXPECT_EQ(faces[1]->m_strName, "\xC7\x3D");
+    EXPECT_EQ(faces[1]->m_strName, "\xC7");
     for (int i : {2, 3, 4, 5, 7, 8}) EXPECT_TRUE(faces[i]->m_strName.empty()) << i;
 }
 
