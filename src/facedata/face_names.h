@@ -24,11 +24,11 @@ struct FaceNameEntry {
 // Understands one piece: every "=" (outside double-byte characters of code page 949) counts as
 // a space; the name is the first run of non-blank bytes, then a signed decimal number follows.
 // Nothing when either is missing or the number does not fit 32 bits.
-// The piece is walked character by character as the code page's multibyte functions walk it: a
-// lead byte 0x81 ... 0xFE takes the next byte as its second byte, whatever that byte is. So the
-// byte 0x3D in "\xC7\x3D" is half of a character, not a "=", and stays in the name: a name
-// holds no "=" character, though it may hold the byte 0x3D right after a lead byte. Blanks
-// (space, tab, CR, LF, VT, FF) are judged byte by byte. A NUL ends the piece's text.
+// The piece is walked character by character through code page 949: a lead byte 0x81 ... 0xFE
+// and a valid trail byte (0x41-0x5A, 0x61-0x7A, 0x81-0xFE) make one character, so the second
+// byte of a double-byte character is never taken for "=". A lead byte before any other byte
+// stands alone, so a name never holds white space or "=". Blanks (space, tab, CR, LF, VT, FF)
+// are judged byte by byte. A NUL ends the piece's text.
 std::optional<FaceNameEntry> ParseNamesPiece(std::string_view piece);
 
 // Splits the file's bytes into pieces and returns the entries in file order.
