@@ -161,14 +161,15 @@ double ToNanoseconds(double value, benchmark::TimeUnit unit) {
     return value;
 }
 
-// The console output as usual, and the best real time per iteration of every benchmark kept.
+// The console output as usual, and the best CPU time per iteration of every benchmark kept. CPU
+// time, because the machines that run this are shared: other processes stretch real time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double ns = ToNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
+            const double ns = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
             const std::string name = run.run_name.function_name;
             auto found = m_best.find(name);
             if (found == m_best.end() || ns < found->second) m_best[name] = ns;
@@ -214,18 +215,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DrawPreparedImages", DrawPreparedImages)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StartUpToFirstPaintedPage", StartUpToFirstPaintedPage)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EmptyDialogToFirstPaint", EmptyDialogToFirstPaint)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.HasAny()) {
-        std::printf("\nRatios of the best real times:\n");
+        std::printf("\nRatios of the best CPU times:\n");
         reporter.PrintRatio("PaintPage", "DrawPreparedImages");
         reporter.PrintRatio("StartUpToFirstPaintedPage", "EmptyDialogToFirstPaint");
     }
