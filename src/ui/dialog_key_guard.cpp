@@ -1,0 +1,48 @@
+#include "ui/dialog_key_guard.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+bool IsDiscardedKey(int key) {
+    return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool IsWindowMenuKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Space && event.modifiers() == Qt::AltModifier;
+}
+
+}  // namespace
+
+DialogKeyGuard::DialogKeyGuard(QWidget& dialog, std::function<void()> onWindowMenuKey)
+    : QObject(&dialog), m_dialog(dialog), m_onWindowMenuKey(std::move(onWindowMenuKey)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+DialogKeyGuard::~DialogKeyGuard() {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(this);
+    }
+}
+
+bool DialogKeyGuard::IsInsideDialog(QObject* watched) const {
+    if (!watched->isWidgetType()) return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    // isAncestorOf stops at other windows, so message boxes and popups keep their keys.
+    return widget == &m_dialog || m_dialog.isAncestorOf(widget);
+}
+
+bool DialogKeyGuard::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (!IsInsideDialog(watched)) return false;
+    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+    if (IsDiscardedKey(keyEvent.key())) return true;
+    if (type == QEvent::KeyPress && IsWindowMenuKey(keyEvent)) {
+        m_onWindowMenuKey();
+        return true;
+    }
+    return false;
+}

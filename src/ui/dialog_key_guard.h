@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// Watches the key presses meant for one dialog and the widgets inside it (not for other windows
+// such as message boxes or popups): Esc, Enter and Return are discarded, so they neither close
+// the dialog nor press a button, and Alt+Space calls `onWindowMenuKey`. The guard is a child of
+// the dialog and stops watching when it goes away.
+class DialogKeyGuard : public QObject {
+    Q_OBJECT
+public:
+    DialogKeyGuard(QWidget& dialog, std::function<void()> onWindowMenuKey);
+    ~DialogKeyGuard() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsInsideDialog(QObject* watched) const;
+
+    QWidget& m_dialog;
+    std::function<void()> m_onWindowMenuKey;
+};

@@ -1,0 +1,71 @@
+// Construction, initialisation and closing of the main dialog.
+
+#include "ui/face_editor_dlg.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "app/program_icon.h"
+#include "ui/dialog_key_guard.h"
+#include "ui/dialog_units.h"
+#include "ui/korean_fonts.h"
+#include "ui/ui_texts.h"
+
+CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_prompts(prompts),
+      m_labelFont(LabelFont()),
+      m_nameFont(NameFont()),
+      m_hIcon(ProgramIcon()) {
+    m_strPageText = QStringLiteral("0 / 0");
+    m_workingPicture.fill(0);
+
+    setWindowTitle(ui_text::DialogCaption());
+    setFont(DialogFont());
+    setFixedSize(dialog_units::MainClientPixels());
+    CreateControls();
+    ConnectControls();
+    new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
+
+    OnInitDialog();
+}
+
+CFaceEditorDlg::~CFaceEditorDlg() { FreeFaceList(); }
+
+void CFaceEditorDlg::OnInitDialog() {
+    UpdateData();
+    setWindowIcon(m_hIcon);
+    EnableControl(IDC_OPEN_PICTURE, false);
+    EnableControl(IDC_REPLACE_PICTURE, false);
+    m_nPage = 1;
+    m_nSelectedSlot = -1;
+    Control(IDC_FACE_NUMBER)->setFont(m_labelFont);
+    Control(IDC_FACE_NAME)->setFont(m_labelFont);
+    m_pFaceBitmapInfo = marvkao::BuildFaceBitmapInfo();
+    CheckGameFolder();
+}
+
+QString CFaceEditorDlg::DisplayName(const marvkao::FaceRecord& record) const {
+    return DecodeFaceName(record.m_strName, m_namesEncoding);
+}
+
+void CFaceEditorDlg::reject() {
+    // Esc is discarded; the dialog ends only through the close command.
+}
+
+void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
+    done(QDialog::Rejected);
+    event->accept();
+}
+
+void CFaceEditorDlg::contextMenuEvent(QContextMenuEvent* event) {
+    // The window menu opens on the dialog's free area, not on a control.
+    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) != nullptr) {
+        event->ignore();
+        return;
+    }
+    ShowWindowMenu(event->globalPos());
+}

@@ -1,0 +1,141 @@
+// The controls of the main dialog, created in template order (which is also the tab order) at
+// their template positions. Positions are given in dialog units and converted to pixels with
+// 7/4 across and 13/8 down, rounded as Windows does, giving a 600 x 496 client area.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "ui/dialog_units.h"
+#include "ui/face_editor_dlg.h"
+
+namespace {
+
+enum class ControlKind { GroupBox, PushButton, PageButton, ComboBox, Static };
+
+struct ControlTemplate {
+    ControlId id;
+    const char* name;
+    ControlKind kind;
+    const char* text;  // UTF-8
+    QRect dialogUnits;
+    Qt::Alignment alignment;
+};
+
+// The combo box's template height (61) includes its drop-down list; the closed box is given the
+// height of a push button.
+constexpr int kClosedComboHeight = 14;
+
+const std::array<ControlTemplate, 11> kMainTemplate = {{
+    {IDC_GRID_FRAME, "IDC_GRID_FRAME", ControlKind::GroupBox, "", QRect(13, 20, 245, 242), {}},
+    {IDC_OPEN_PICTURE,
+     "IDC_OPEN_PICTURE",
+     ControlKind::PushButton,
+     "그림 열기",
+     QRect(273, 117, 50, 14),
+     {}},
+    {IDC_NEXT_PAGE, "IDC_NEXT_PAGE", ControlKind::PageButton, ">", QRect(172, 274, 16, 14), {}},
+    {IDC_LAST_PAGE, "IDC_LAST_PAGE", ControlKind::PageButton, ">>", QRect(193, 274, 16, 14), {}},
+    {IDC_FIRST_PAGE, "IDC_FIRST_PAGE", ControlKind::PageButton, "<<", QRect(128, 274, 16, 14), {}},
+    {IDC_PREV_PAGE, "IDC_PREV_PAGE", ControlKind::PageButton, "<", QRect(149, 274, 16, 14), {}},
+    {IDC_SOURCE_COMBO,
+     "IDC_SOURCE_COMBO",
+     ControlKind::ComboBox,
+     "",
+     QRect(15, 273, 80, kClosedComboHeight),
+     {}},
+    {IDC_PAGE_TEXT, "IDC_PAGE_TEXT", ControlKind::Static, "Static", QRect(218, 274, 35, 13),
+     Qt::AlignRight | Qt::AlignVCenter},
+    {IDC_FACE_NUMBER, "IDC_FACE_NUMBER", ControlKind::Static, "Static", QRect(117, 10, 33, 8),
+     Qt::AlignHCenter | Qt::AlignTop},
+    {IDC_FACE_NAME, "IDC_FACE_NAME", ControlKind::Static, "", QRect(277, 88, 40, 13),
+     Qt::AlignCenter},
+    {IDC_REPLACE_PICTURE,
+     "IDC_REPLACE_PICTURE",
+     ControlKind::PushButton,
+     "그림 교체",
+     QRect(273, 139, 50, 14),
+     {}},
+}};
+
+const QColor kFaceNameColour(55, 25, 210);
+
+QWidget* CreateControl(const ControlTemplate& item, QWidget* dialog) {
+    const QString text = QString::fromUtf8(item.text);
+    switch (item.kind) {
+        case ControlKind::GroupBox: {
+            // An etched rectangle that leaves its inside to the dialog, which paints the grid
+            // there (a QGroupBox would tint it in some styles). Clicks go to the dialog.
+            auto* frame = new QFrame(dialog);
+            frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return frame;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::PageButton: {
+            auto* button = new QPushButton(text, dialog);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::ComboBox:
+            return new QComboBox(dialog);
+        case ControlKind::Static: {
+            auto* label = new QLabel(text, dialog);
+            label->setAlignment(item.alignment);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CFaceEditorDlg::CreateControls() {
+    for (const ControlTemplate& item : kMainTemplate) {
+        QWidget* control = CreateControl(item, this);
+        control->setObjectName(QString::fromLatin1(item.name));
+        control->setProperty("controlId", static_cast<int>(item.id));
+        control->setGeometry(dialog_units::ToPixels(item.dialogUnits));
+    }
+    m_sourceCombo = findChild<QComboBox*>(QStringLiteral("IDC_SOURCE_COMBO"));
+
+    auto* faceName = findChild<QLabel*>(QStringLiteral("IDC_FACE_NAME"));
+    QPalette namePalette = faceName->palette();
+    namePalette.setColor(QPalette::WindowText, kFaceNameColour);
+    faceName->setPalette(namePalette);
+}
+
+QWidget* CFaceEditorDlg::Control(ControlId id) const {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property("controlId").toInt() == id) return child;
+    }
+    return nullptr;
+}
+
+void CFaceEditorDlg::EnableControl(ControlId id, bool enabled) {
+    if (QWidget* control = Control(id)) control->setEnabled(enabled);
+}
+
+void CFaceEditorDlg::ConnectControls() {
+    const auto connectButton = [this](ControlId id, void (CFaceEditorDlg::*handler)()) {
+        auto* button = static_cast<QPushButton*>(Control(id));
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    connectButton(IDC_OPEN_PICTURE, &CFaceEditorDlg::OnOpenPicture);
+    connectButton(IDC_REPLACE_PICTURE, &CFaceEditorDlg::OnReplacePicture);
+    connectButton(IDC_PREV_PAGE, &CFaceEditorDlg::OnPrevPage);
+    connectButton(IDC_NEXT_PAGE, &CFaceEditorDlg::OnNextPage);
+    connectButton(IDC_FIRST_PAGE, &CFaceEditorDlg::OnFirstPage);
+    connectButton(IDC_LAST_PAGE, &CFaceEditorDlg::OnLastPage);
+    // The source changes when the user confirms a choice, not while browsing the list.
+    connect(m_sourceCombo, &QComboBox::activated, this, &CFaceEditorDlg::OnSourceSelected);
+}
+
+void CFaceEditorDlg::UpdateData() {
+    static_cast<QLabel*>(Control(IDC_PAGE_TEXT))->setText(m_strPageText);
+    static_cast<QLabel*>(Control(IDC_FACE_NUMBER))->setText(m_strFaceNumber);
+    static_cast<QLabel*>(Control(IDC_FACE_NAME))->setText(m_strFaceName);
+}

@@ -1,0 +1,36 @@
+#include "ui/qt_user_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/ui_texts.h"
+
+namespace {
+
+std::optional<QString> NothingIfEmpty(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+void QtUserPrompts::ShowMessage(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ui_text::MessageCaption(), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+std::optional<QString> QtUserPrompts::ChooseOpenFile(QWidget* owner, const QString& filter) {
+    // getOpenFileName accepts existing files only.
+    return NothingIfEmpty(QFileDialog::getOpenFileName(owner, QString(), QString(), filter));
+}
+
+std::optional<QString> QtUserPrompts::ChooseSaveFile(QWidget* owner, const QString& filter,
+                                                     const QString& suggestedName) {
+    return NothingIfEmpty(QFileDialog::getSaveFileName(owner, QString(), suggestedName, filter));
+}
+
+std::optional<QString> QtUserPrompts::ChooseFolder(QWidget* owner, const QString& title) {
+    // Directory mode accepts only folders that exist.
+    return NothingIfEmpty(
+        QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly));
+}

@@ -1,0 +1,143 @@
+#include "editor_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+
+#include "demo/demo_faces.h"
+#include "settings/program_folder.h"
+#include "settings/settings_file.h"
+
+EditorTest::EditorTest() {
+    marvkao::SetProgramFolderForTesting(m_folder.path().string());
+    std::filesystem::create_directory(GameFolder());
+}
+
+EditorTest::~EditorTest() {
+    m_editor.reset();
+    QApplication::processEvents();
+}
+
+std::string EditorTest::ProgramFile(const std::string& name) const { return m_folder.file(name); }
+
+std::string EditorTest::GameFolder() const { return m_folder.file("game"); }
+
+std::string EditorTest::GameFile(const std::string& name) const {
+    return (std::filesystem::path(GameFolder()) / name).string();
+}
+
+void EditorTest::StoreGameFolder(const std::string& folder) {
+    marvkao::test::WriteText(ProgramFile("MarvKao.ini"),
+                             "[GENERAL]\r\nMarvPath=" + folder + "\r\n");
+}
+
+std::optional<std::string> EditorTest::StoredGameFolder() const {
+    const std::string text = [this] {
+        if (!std::filesystem::exists(ProgramFile("MarvKao.ini"))) return std::string();
+        const auto bytes = marvkao::test::ReadAllBytes(ProgramFile("MarvKao.ini"));
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    return marvkao::FindProfileValue(text, "GENERAL", "MarvPath");
+}
+
+std::vector<std::uint8_t> EditorTest::WriteFaceFile(const std::string& fileName, int faceCount,
+                                                    std::uint32_t seed) {
+    std::vector<std::uint8_t> bytes = marvkao::demo::BuildDemoFaceFile(faceCount, seed);
+    marvkao::test::WriteAllBytes(GameFile(fileName), bytes);
+    return bytes;
+}
+
+void EditorTest::WriteNames(const std::string& bytes) {
+    marvkao::test::WriteText(ProgramFile("MarvData.txt"), bytes);
+}
+
+marvkao::IndexedFaceImage EditorTest::FaceImage(int id, std::uint32_t seed) {
+    return marvkao::demo::DrawDemoFace(id, seed);
+}
+
+CFaceEditorDlg& EditorTest::OpenEditor() {
+    m_editor = std::make_unique<CFaceEditorDlg>(m_prompts);
+    m_editor->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_editor.get()));
+    Settle();
+    Shot();
+    return *m_editor;
+}
+
+void EditorTest::Settle() {
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+}
+
+QImage EditorTest::Shot() {
+    return m_editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void EditorTest::ClickAt(QPoint point, Qt::MouseButton button) {
+    // Through the window, so the click reaches whichever widget lies under the point.
+    QTest::mouseClick(m_editor->windowHandle(), button, Qt::NoModifier, point);
+    Settle();
+}
+
+void EditorTest::ClickButton(ControlId id) {
+    auto* button = qobject_cast<QAbstractButton*>(ControlWidget(id));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+}
+
+void EditorTest::ConfirmSource(int index) {
+    auto* combo = qobject_cast<QComboBox*>(ControlWidget(IDC_SOURCE_COMBO));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    Settle();
+}
+
+QString EditorTest::ControlName(ControlId id) {
+    switch (id) {
+        case IDC_GRID_FRAME:
+            return QStringLiteral("IDC_GRID_FRAME");
+        case IDC_OPEN_PICTURE:
+            return QStringLiteral("IDC_OPEN_PICTURE");
+        case IDC_NEXT_PAGE:
+            return QStringLiteral("IDC_NEXT_PAGE");
+        case IDC_LAST_PAGE:
+            return QStringLiteral("IDC_LAST_PAGE");
+        case IDC_FIRST_PAGE:
+            return QStringLiteral("IDC_FIRST_PAGE");
+        case IDC_PREV_PAGE:
+            return QStringLiteral("IDC_PREV_PAGE");
+        case IDC_REPLACE_PICTURE:
+            return QStringLiteral("IDC_REPLACE_PICTURE");
+        case IDC_SOURCE_COMBO:
+            return QStringLiteral("IDC_SOURCE_COMBO");
+        case IDC_PAGE_TEXT:
+            return QStringLiteral("IDC_PAGE_TEXT");
+        case IDC_FACE_NUMBER:
+            return QStringLiteral("IDC_FACE_NUMBER");
+        case IDC_FACE_NAME:
+            return QStringLiteral("IDC_FACE_NAME");
+    }
+    return QString();
+}
+
+QWidget* EditorTest::ControlWidget(ControlId id) const {
+    return m_editor->findChild<QWidget*>(ControlName(id), Qt::FindDirectChildrenOnly);
+}
+
+QString EditorTest::Text(ControlId id) const {
+    auto* label = qobject_cast<QLabel*>(ControlWidget(id));
+    return label != nullptr ? label->text() : QString();
+}
+
+bool EditorTest::IsEnabled(ControlId id) const { return ControlWidget(id)->isEnabled(); }
+
+QStringList EditorTest::SourceLabels() const {
+    auto* combo = qobject_cast<QComboBox*>(ControlWidget(IDC_SOURCE_COMBO));
+    QStringList labels;
+    for (int i = 0; i < combo->count(); ++i) labels << combo->itemText(i);
+    return labels;
+}

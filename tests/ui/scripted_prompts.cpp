@@ -1,0 +1,39 @@
+#include "scripted_prompts.h"
+
+namespace {
+
+std::optional<QString> NextAnswer(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+void ScriptedPrompts::ShowMessage(QWidget* owner, const QString& text) {
+    messages.push_back({owner, text});
+}
+
+std::optional<QString> ScriptedPrompts::ChooseOpenFile(QWidget* /*owner*/, const QString& filter) {
+    openFileFilters.push_back(filter);
+    return NextAnswer(openFileAnswers);
+}
+
+std::optional<QString> ScriptedPrompts::ChooseSaveFile(QWidget* /*owner*/,
+                                                       const QString& /*filter*/,
+                                                       const QString& /*suggestedName*/) {
+    return std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget* owner, const QString& title) {
+    folderTitles.push_back(title);
+    folderOwners.push_back(owner);
+    return NextAnswer(folderAnswers);
+}
+
+std::vector<QString> ScriptedPrompts::MessageTexts() const {
+    std::vector<QString> texts;
+    for (const Message& message : messages) texts.push_back(message.text);
+    return texts;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "ui/user_prompts.h"
+
+class QWidget;
+
+// Answers the editor's questions from a script and records what it was asked and told.
+// A question with no scripted answer left is answered as if the user cancelled.
+class ScriptedPrompts : public UserPrompts {
+public:
+    struct Message {
+        QWidget* owner;
+        QString text;
+    };
+
+    void ShowMessage(QWidget* owner, const QString& text) override;
+    std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter) override;
+    std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
+                                          const QString& suggestedName) override;
+    std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) override;
+
+    // The texts of the messages shown so far, in order.
+    std::vector<QString> MessageTexts() const;
+
+    std::deque<std::optional<QString>> openFileAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+
+    std::vector<Message> messages;
+    std::vector<QString> openFileFilters;
+    std::vector<QString> folderTitles;
+    std::vector<QWidget*> folderOwners;
+};
