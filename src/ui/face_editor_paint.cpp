@@ -60,9 +60,10 @@ void CFaceEditorDlg::PaintFaceGrid(QPainter& painter) {
         PaintTile(painter, slot, **current);
         ++m_nFacesOnPage;
     }
-    if (m_nFacesOnPage < m_nSelectedSlot + 1) {
-        // The page holds fewer faces than the selected slot needs: select its first face and
-        // show that face in the preview too, so the preview always shows the framed face.
+    // The page holds fewer faces than the selected slot needs: select its first face and show
+    // that face in the preview too, so the preview always shows the framed face. (Slot 0 on a
+    // page without faces stays as it is, so painting does not ask for painting again.)
+    if (m_nFacesOnPage < m_nSelectedSlot + 1 && m_nSelectedSlot > 0) {
         m_nSelectedSlot = 0;
         CopySelectedFaceToWorkingPicture();
         update(face_grid::PreviewRect());

@@ -1,6 +1,8 @@
 // What the window paints: white tiles with the faces in their colours, the names under them,
 // the red selection frame on the tile margin, and the working picture in the preview box.
 
+#include <QEvent>
+
 #include "app/program_icon.h"
 #include "editor_fixture.h"
 #include "image_compare.h"
@@ -150,6 +152,31 @@ TEST_F(GridPaintTest, PreviewShowsTheWorkingPictureEvenOnAnEmptySource) {
     EXPECT_EQ(Text(IDC_FACE_NUMBER), QString());
     EXPECT_TRUE(AreaHasColour(shot, face_grid::TileRect(0), Background()));
     EXPECT_TRUE(AreaHasColour(shot, face_grid::PreviewRect(), QColor(0, 0, 0)));
+}
+
+// Counts the paint events of the widget it watches, for as long as it lives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& watched) { watched.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+TEST_F(GridPaintTest, WindowComesToRestAfterPaintingAPageWithoutFaces) {
+    marvkao::test::WriteAllBytes(GameFile("KAOEX.MV"), {});
+    StoreGameFolder(GameFolder());
+    OpenEditor();
+    Editor().update();
+    Settle();
+    const PaintCounter paints(Editor());
+    // Painting the empty page must not keep requesting more painting.
+    for (int round = 0; round < 5; ++round) Settle();
+    EXPECT_EQ(paints.count, 0) << "painting keeps asking for more painting";
 }
 
 TEST_F(GridPaintTest, MinimisedWindowPaintsOnlyTheIconInTheMiddle) {
