@@ -9,27 +9,10 @@
 
 #include "app/about_dialog.h"
 #include "editor_fixture.h"
+#include "modal_capture.h"
 #include "ui/face_grid_geometry.h"
 
 namespace {
-
-// Calls `inspect` with the first widget `find` returns while `open` runs (polling the event
-// loop), so a test can look at a popup or modal window and close it.
-void WhileOpen(const std::function<void()>& open, const std::function<QWidget*()>& find,
-               const std::function<void(QWidget*)>& inspect) {
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* widget = find()) {
-            poll.stop();
-            inspect(widget);
-        }
-    });
-    poll.start();
-    open();
-    QApplication::processEvents();
-    poll.stop();
-}
 
 struct SeenMenu {
     QString objectName;

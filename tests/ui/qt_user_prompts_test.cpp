@@ -1,0 +1,99 @@
+// The real message box and file and folder dialogs behind the editor's questions.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "modal_capture.h"
+#include "support/temp_folder.h"
+#include "ui/qt_user_prompts.h"
+
+namespace {
+
+QWidget* ActiveModal() { return QApplication::activeModalWidget(); }
+
+void CloseUnexpected(QWidget* modal) {
+    ADD_FAILURE() << "unexpected modal window " << modal->metaObject()->className();
+    modal->close();
+}
+
+}  // namespace
+
+TEST(QtUserPrompts, MessageIsAModalBoxOwnedByTheCallerWithTheCaptionAndOneOkButton) {
+    QDialog owner;
+    owner.show();
+    QtUserPrompts prompts;
+    bool seen = false;
+    WhileOpen([&] { prompts.ShowMessage(&owner, QStringLiteral("파일 저장에 실패 했습니다.")); },
+              ActiveModal,
+              [&](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  if (box == nullptr) return CloseUnexpected(modal);
+                  seen = true;
+                  EXPECT_EQ(box->windowTitle(), QStringLiteral("Marvolen 얼굴 에디터"));
+                  EXPECT_EQ(box->text(), QStringLiteral("파일 저장에 실패 했습니다."));
+                  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+                  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+                  EXPECT_EQ(box->parentWidget(), &owner);
+                  box->button(QMessageBox::Ok)->click();
+              });
+    EXPECT_TRUE(seen);
+}
+
+TEST(QtUserPrompts, OpenFileDialogOffersBitmapsAndReturnsTheChosenExistingFile) {
+    const marvkao::test::TempFolder folder;
+    marvkao::test::WriteText(folder.file("face.bmp"), "BM");
+    QDialog owner;
+    QtUserPrompts prompts;
+    std::optional<QString> chosen;
+    WhileOpen(
+        [&] { chosen = prompts.ChooseOpenFile(&owner, QStringLiteral("비트맵 파일(*.bmp)")); },
+        ActiveModal,
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog == nullptr) return CloseUnexpected(modal);
+            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("비트맵 파일(*.bmp)")});
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(dialog->parentWidget(), &owner);
+            dialog->selectFile(QString::fromStdString(folder.file("face.bmp")));
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the choice
+        });
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QString::fromStdString(folder.file("face.bmp")));
+
+    WhileOpen(
+        [&] { chosen = prompts.ChooseOpenFile(&owner, QStringLiteral("비트맵 파일(*.bmp)")); },
+        ActiveModal, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_FALSE(chosen.has_value());
+}
+
+TEST(QtUserPrompts, FolderBrowserShowsItsTitleAndFoldersOnlyAndReturnsTheFolder) {
+    const marvkao::test::TempFolder folder;
+    QDialog owner;
+    QtUserPrompts prompts;
+    const QString title = QStringLiteral("Marvolen가 설치된 디렉토리를 선택하세요");
+    std::optional<QString> chosen;
+    WhileOpen([&] { chosen = prompts.ChooseFolder(&owner, title); }, ActiveModal,
+              [&](QWidget* modal) {
+                  auto* dialog = qobject_cast<QFileDialog*>(modal);
+                  if (dialog == nullptr) return CloseUnexpected(modal);
+                  EXPECT_EQ(dialog->windowTitle(), title);
+                  EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+                  EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+                  EXPECT_EQ(dialog->parentWidget(), &owner);
+                  dialog->setDirectory(QString::fromStdString(folder.path().string()));
+                  dialog->selectFile(QString::fromStdString(folder.path().string()));
+                  static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the choice
+              });
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QDir(*chosen), QDir(QString::fromStdString(folder.path().string())));
+
+    WhileOpen([&] { chosen = prompts.ChooseFolder(&owner, title); }, ActiveModal,
+              [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_FALSE(chosen.has_value());
+}
