@@ -30,10 +30,8 @@ TEST(ScreenshotToolTest, WritesTheEditorWindowWithItsSelectionAsPng) {
 
     // The tool selects slot 7: its frame runs on the tile's left margin.
     const QRect cell = face_grid::CellRect(7);
-    const QColor frame = shot.pixelColor(cell.left() - 2, cell.center().y());
-    EXPECT_GE(frame.red(), 240);
-    EXPECT_LE(frame.green(), 20);
-    EXPECT_LE(frame.blue(), 20);
+    // The exact colour also shows that nothing was painted over the grid.
+    EXPECT_EQ(shot.pixelColor(cell.left() - 2, cell.center().y()), QColor(255, 10, 10));
 }
 
 }  // namespace
