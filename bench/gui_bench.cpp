@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,33 +162,46 @@ double ToNanoseconds(double value, benchmark::TimeUnit unit) {
     return value;
 }
 
-// The console output as usual, and the best CPU time per iteration of every benchmark kept. CPU
-// time, because the machines that run this are shared: other processes stretch real time.
+// The console output as usual, and per benchmark the best CPU time of its runs, or the median
+// when only aggregates are reported. CPU time, because the machines that run this are shared:
+// other processes stretch real time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.error_occurred) continue;
             const double ns = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
-            const std::string name = run.run_name.function_name;
-            auto found = m_best.find(name);
-            if (found == m_best.end() || ns < found->second) m_best[name] = ns;
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) {
+                auto found = m_best.find(name);
+                if (found == m_best.end() || ns < found->second) m_best[name] = ns;
+            } else if (run.aggregate_name == "median") {
+                m_median[name] = ns;
+            }
         }
     }
 
     void PrintRatio(const std::string& numerator, const std::string& denominator) const {
-        const auto a = m_best.find(numerator);
-        const auto b = m_best.find(denominator);
-        if (a == m_best.end() || b == m_best.end() || b->second <= 0) return;
-        std::printf("  %-28s / %-26s = %7.2f\n", numerator.c_str(), denominator.c_str(),
-                    a->second / b->second);
+        const std::optional<double> a = Time(numerator);
+        const std::optional<double> b = Time(denominator);
+        if (!a || !b || *b <= 0) return;
+        std::printf("  %-28s / %-26s = %7.2f\n", numerator.c_str(), denominator.c_str(), *a / *b);
     }
 
-    bool HasAny() const { return !m_best.empty(); }
+    bool HasAny() const { return !m_best.empty() || !m_median.empty(); }
 
 private:
+    std::optional<double> Time(const std::string& name) const {
+        if (const auto best = m_best.find(name); best != m_best.end()) return best->second;
+        if (const auto median = m_median.find(name); median != m_median.end()) {
+            return median->second;
+        }
+        return std::nullopt;
+    }
+
     std::map<std::string, double> m_best;
+    std::map<std::string, double> m_median;
 };
 
 }  // namespace
@@ -224,7 +238,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.HasAny()) {
-        std::printf("\nRatios of the best CPU times:\n");
+        std::printf("\nRatios of the CPU times:\n");
         reporter.PrintRatio("PaintPage", "DrawPreparedImages");
         reporter.PrintRatio("StartUpToFirstPaintedPage", "EmptyDialogToFirstPaint");
     }
