@@ -29,7 +29,7 @@ void AddIcon(QDialog& dialog) {
     auto* icon = new QLabel(&dialog);
     icon->setObjectName(QStringLiteral("programIcon"));
     icon->setPixmap(ProgramIcon().pixmap(kIconPixels, kIconPixels));
-    const QRect cell = DialogUnitsToPixels(11, 17, 20, 20);
+    const QRect cell = dialog_units::ToPixels(11, 17, 20, 20);
     icon->setGeometry(cell.x(), cell.y(), kIconPixels, kIconPixels);
 }
 
@@ -38,7 +38,7 @@ void AddText(QDialog& dialog, const QString& objectName, const QString& text, in
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QRect cell = DialogUnitsToPixels(x, y, 119, 8);
+    QRect cell = dialog_units::ToPixels(x, y, 119, 8);
     // Eight units down are less than one line of the Korean fallback font: grow the label to a
     // full line so descenders are not cut off.
     cell.setHeight(std::max(cell.height(), label->fontMetrics().height()));
@@ -49,7 +49,7 @@ void AddOkButton(QDialog& dialog) {
     auto* ok = new QPushButton(QStringLiteral("확인"), &dialog);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    ok->setGeometry(DialogUnitsToPixels(178, 7, 50, 16));
+    ok->setGeometry(dialog_units::ToPixels(178, 7, 50, 16));
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 }
 
@@ -62,7 +62,7 @@ CAboutDialog::CAboutDialog(QWidget* owner)
     setWindowTitle(QStringLiteral("MarvKaoEdit 정보"));
     setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     setFont(AboutFont());
-    setFixedSize(DialogUnitsToPixelsX(kWidthUnits), DialogUnitsToPixelsY(kHeightUnits));
+    setFixedSize(dialog_units::ToPixelsX(kWidthUnits), dialog_units::ToPixelsY(kHeightUnits));
 
     AddIcon(*this);
     AddText(*this, QStringLiteral("programTitle"), QStringLiteral("Marvolen 얼굴 에디터 v1.0"), 40,

@@ -8,7 +8,7 @@
 
 #include "app/program_icon.h"
 #include "ui/dialog_key_guard.h"
-#include "ui/dialog_units.h"
+#include "app/dialog_units.h"
 #include "ui/korean_fonts.h"
 #include "ui/ui_texts.h"
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "ui/dialog_units.h"
+#include "app/dialog_units.h"
 #include "ui/face_editor_dlg.h"
 
 namespace {
