@@ -29,6 +29,8 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
     CreateControls();
     ConnectControls();
     new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
+    // A picture file dropped on the window is imported (face_editor_picture_files.cpp).
+    setAcceptDrops(true);
 
     OnInitDialog();
 }
@@ -66,6 +68,13 @@ void CFaceEditorDlg::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) != nullptr) {
         event->ignore();
         return;
+    }
+    // A face tile and the preview have a menu of their own.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        if (const std::unique_ptr<QMenu> menu = BuildPictureMenu(event->pos())) {
+            menu->exec(event->globalPos());
+            return;
+        }
     }
     ShowWindowMenu(event->globalPos());
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,15 +48,20 @@ public:
     // A face's name as the grid shows it.
     QString DisplayName(const marvkao::FaceRecord& record) const;
 
-    // The window menu (close, then a separator and the About item last). Its items run their
-    // command through OnSysCommand once control returns to the event loop. The menu is a child
-    // of the dialog; destroy it before the dialog.
+    // The window menu (close, the two picture file commands, then a separator and the About item
+    // last). Its items run their command through OnSysCommand once control returns to the event
+    // loop. The menu is a child of the dialog; destroy it before the dialog.
     std::unique_ptr<QMenu> BuildWindowMenu();
     // Shows the window menu at `globalPos` and waits until it closes.
     void ShowWindowMenu(const QPoint& globalPos);
     // A window-menu command: IDM_ABOUT (and 0x0011 ... 0x001F) opens the About box modally,
-    // SC_CLOSE_COMMAND closes the dialog; any other command does nothing.
+    // SC_CLOSE_COMMAND closes the dialog, IDM_SAVE_PICTURE and IDM_IMPORT_PICTURE run the picture
+    // file commands on the working picture; any other command does nothing.
     void OnSysCommand(unsigned commandId);
+    // The menu of the face tile or the preview at `clientPos` ("그림 저장...", "다른 그림
+    // 가져오기..."), or null when no face and no preview is there. Its items run once control
+    // returns to the event loop; a child of the dialog, like the window menu.
+    std::unique_ptr<QMenu> BuildPictureMenu(const QPoint& clientPos);
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -65,6 +71,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -94,6 +102,16 @@ private:
     void OnOpenPicture();
     void CopySelectedFaceToWorkingPicture();
     void OnReplacePicture();
+
+    // Picture files out and in (face_editor_picture_files.cpp).
+    std::unique_ptr<QMenu> MakePictureMenu(std::function<void()> save,
+                                           std::function<void()> import);
+    bool CanSaveWorkingPicture() const;
+    bool CanImportPicture() const;
+    void OnSaveWorkingPicture();
+    void SavePictureFile(const marvkao::IndexedFaceImage& face, int faceId);
+    void OnImportPicture();
+    void ImportPictureFile(const QString& path);
 
     // Painting and the mouse (face_editor_paint.cpp).
     void OnPaint();

@@ -22,6 +22,9 @@ inline constexpr int IDD_MAIN = 102;
 // IDM_ABOUT opens the About box.
 inline constexpr unsigned IDM_ABOUT = 0x0010;
 inline constexpr unsigned SC_CLOSE_COMMAND = 0xF060;
+// "그림 저장..." (the working picture) and "다른 그림 가져오기..." in the window menu.
+inline constexpr unsigned IDM_SAVE_PICTURE = 0x0100;
+inline constexpr unsigned IDM_IMPORT_PICTURE = 0x0110;
 
 // The command the dialog queues for itself when no game folder is stored.
 inline constexpr int ID_CHOOSE_GAME_FOLDER = 20000;

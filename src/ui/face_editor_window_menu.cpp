@@ -23,8 +23,13 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
         connect(
             action, &QAction::triggered, this, [this, commandId] { OnSysCommand(commandId); },
             Qt::QueuedConnection);
+        return action;
     };
     addCommand(ui_text::CloseMenuItem(), SC_CLOSE_COMMAND);
+    addCommand(ui_text::SavePictureMenuItem(), IDM_SAVE_PICTURE)
+        ->setEnabled(CanSaveWorkingPicture());
+    addCommand(ui_text::ImportPictureMenuItem(), IDM_IMPORT_PICTURE)
+        ->setEnabled(CanImportPicture());
     menu->addSeparator();
     addCommand(ui_text::AboutMenuItem(), IDM_ABOUT);
     return menu;
@@ -39,6 +44,14 @@ void CFaceEditorDlg::OnSysCommand(unsigned commandId) {
     if ((commandId & kCommandGroupMask) == IDM_ABOUT) {
         CAboutDialog about(this);
         about.exec();
+        return;
+    }
+    if (commandId == IDM_SAVE_PICTURE) {
+        OnSaveWorkingPicture();
+        return;
+    }
+    if (commandId == IDM_IMPORT_PICTURE) {
+        OnImportPicture();
         return;
     }
     if (commandId == SC_CLOSE_COMMAND) close();

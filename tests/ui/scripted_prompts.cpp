@@ -20,10 +20,11 @@ std::optional<QString> ScriptedPrompts::ChooseOpenFile(QWidget* /*owner*/, const
     return NextAnswer(openFileAnswers);
 }
 
-std::optional<QString> ScriptedPrompts::ChooseSaveFile(QWidget* /*owner*/,
-                                                       const QString& /*filter*/,
-                                                       const QString& /*suggestedName*/) {
-    return std::nullopt;
+std::optional<QString> ScriptedPrompts::ChooseSaveFile(QWidget* /*owner*/, const QString& filter,
+                                                       const QString& suggestedName) {
+    saveFileFilters.push_back(filter);
+    saveSuggestedNames.push_back(suggestedName);
+    return NextAnswer(saveFileAnswers);
 }
 
 std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget* owner, const QString& title) {

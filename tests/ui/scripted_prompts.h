@@ -29,9 +29,12 @@ public:
 
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> folderAnswers;
+    std::deque<std::optional<QString>> saveFileAnswers;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;
+    std::vector<QString> saveFileFilters;
+    std::vector<QString> saveSuggestedNames;
     std::vector<QString> folderTitles;
     std::vector<QWidget*> folderOwners;
 };

@@ -69,7 +69,8 @@ protected:
     }
 };
 
-const QStringList kWindowMenu = {QStringLiteral("닫기(&C)\tAlt+F4"), QStringLiteral("-"),
+const QStringList kWindowMenu = {QStringLiteral("닫기(&C)\tAlt+F4"), QStringLiteral("그림 저장..."),
+                                 QStringLiteral("다른 그림 가져오기..."), QStringLiteral("-"),
                                  QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")};
 
 }  // namespace
@@ -126,7 +127,7 @@ TEST_F(WindowTest, RejectKeepsTheWindowOpenAndTheCloseCommandEndsIt) {
     EXPECT_EQ(Editor().result(), QDialog::Rejected);
 }
 
-TEST_F(WindowTest, WindowMenuHoldsCloseThenASeparatorAndTheAboutItemLast) {
+TEST_F(WindowTest, WindowMenuHoldsCloseThePictureCommandsASeparatorAndTheAboutItemLast) {
     const std::unique_ptr<QMenu> menu = Editor().BuildWindowMenu();
     EXPECT_EQ(menu->objectName(), QStringLiteral("windowMenu"));
     QStringList items;

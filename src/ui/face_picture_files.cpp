@@ -1,0 +1,43 @@
+#include "ui/face_picture_files.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+#include "ui/ui_texts.h"
+
+namespace {
+
+constexpr int kIdDigits = 4;
+
+}  // namespace
+
+QString SuggestedPictureName(const QString& faceFileBaseName, int faceId) {
+    const QString base = faceFileBaseName.isEmpty() ? QStringLiteral("face") : faceFileBaseName;
+    return QStringLiteral("%1_%2.bmp").arg(base).arg(faceId, kIdDigits, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> DroppedPictureFile(const QMimeData& mimeData) {
+    if (!mimeData.hasUrls()) return std::nullopt;
+    const QList<QUrl> urls = mimeData.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+QString PictureLoadMessage(const marvkao::PictureLoadError& error) {
+    switch (error.problem) {
+        case marvkao::PictureLoadProblem::WrongSize:
+            return ui_text::WrongPictureSize(error.actualSize.width(), error.actualSize.height());
+        case marvkao::PictureLoadProblem::CannotOpen:
+            return ui_text::PictureReadFailed();
+        case marvkao::PictureLoadProblem::NotAPicture:
+            return ui_text::UnsupportedFormat();
+    }
+    return ui_text::UnsupportedFormat();
+}
+
+std::optional<QString> ApproximationMessage(std::size_t approximatedPixels) {
+    if (approximatedPixels == 0) return std::nullopt;
+    return ui_text::ApproximatedPixels(approximatedPixels);
+}
