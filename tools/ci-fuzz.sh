@@ -11,6 +11,7 @@ cd "$marvkao_root"
 
 seconds="${MARVKAO_FUZZ_SECONDS:-30}"
 build_dir="build-fuzz"
+started=$SECONDS
 # target:corpus folder:largest input
 targets=(
     "fuzz_bitmap:bitmap:16384"
@@ -84,4 +85,4 @@ if [ ${#failed[@]} -ne 0 ]; then
     echo "ci-fuzz.sh: FAILED: ${failed[*]}" >&2
     exit 1
 fi
-say "every fuzz target ran ${seconds}s without a finding"
+say "every fuzz target ran ${seconds}s without a finding ($((SECONDS - started)) s in all)"
