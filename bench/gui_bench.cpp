@@ -25,13 +25,12 @@
 #include <vector>
 
 #include "app/korean_font_fallback.h"
-#include "facedata/face_bitmap_info.h"
+#include "imageio/face_qimage.h"
 #include "screenshot/demo_session.h"
 #include "screenshot/silent_prompts.h"
 #include "settings/program_folder.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
-#include "ui/face_qimage.h"
 
 namespace {
 
@@ -86,14 +85,13 @@ void PaintPage(benchmark::State& state) {
 
 // The faces of page 1 and the working picture as the dialog draws them.
 std::vector<QImage> PreparedPageImages(const CFaceEditorDlg& dialog) {
-    const auto bitmapInfo = marvkao::BuildFaceBitmapInfo();
     std::vector<QImage> images;
     for (int slot = 0; slot < face_grid::kSlotCount; ++slot) {
         if (const marvkao::FaceRecord* record = dialog.FaceInSlot(slot)) {
-            images.push_back(FaceToQImage(record->m_indexedImage, *bitmapInfo));
+            images.push_back(marvkao::FaceToQImage(record->m_indexedImage));
         }
     }
-    images.push_back(FaceToQImage(dialog.WorkingPicture(), *bitmapInfo));
+    images.push_back(marvkao::FaceToQImage(dialog.WorkingPicture()));
     return images;
 }
 

@@ -51,7 +51,7 @@ void CFaceEditorDlg::OnInitDialog() {
 }
 
 QString CFaceEditorDlg::DisplayName(const marvkao::FaceRecord& record) const {
-    return DecodeFaceName(record.m_strName, m_namesEncoding);
+    return marvkao::DecodeFaceName(record.m_strName, m_namesEncoding);
 }
 
 void CFaceEditorDlg::reject() {

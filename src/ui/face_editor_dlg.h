@@ -11,8 +11,8 @@
 #include "facedata/face_bitmap_info.h"
 #include "facedata/face_image.h"
 #include "facedata/face_store.h"
+#include "imageio/face_name_text.h"
 #include "ui/face_editor_ids.h"
-#include "ui/face_name_text.h"
 
 class QComboBox;
 class QLabel;
@@ -150,5 +150,5 @@ private:
     int m_nSelectedSlot = -1;
     QIcon m_hIcon;
 
-    NamesEncoding m_namesEncoding = NamesEncoding::CodePage949;
+    marvkao::NameEncoding m_namesEncoding = marvkao::NameEncoding::Cp949;
 };

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "imageio/face_qimage.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
-#include "ui/face_qimage.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void CFaceEditorDlg::PaintTile(QPainter& painter, int slot, const marvkao::FaceR
     if (m_pFaceBitmapInfo) {
         painter.fillRect(face_grid::TileRect(slot), kTileColour);
         painter.drawImage(face_grid::CellRect(slot).topLeft(),
-                          FaceToQImage(record.m_indexedImage, *m_pFaceBitmapInfo));
+                          marvkao::FaceToQImage(record.m_indexedImage));
     }
     const QString name = DisplayName(record);
     if (name.isEmpty()) return;
@@ -103,8 +103,7 @@ void CFaceEditorDlg::PaintSelection(QPainter& painter) {
 
 void CFaceEditorDlg::PaintPreview(QPainter& painter) {
     if (m_nSelectedSlot < 0 || !m_pFaceBitmapInfo) return;
-    painter.drawImage(face_grid::PreviewRect().topLeft(),
-                      FaceToQImage(m_workingPicture, *m_pFaceBitmapInfo));
+    painter.drawImage(face_grid::PreviewRect().topLeft(), marvkao::FaceToQImage(m_workingPicture));
 }
 
 void CFaceEditorDlg::mousePressEvent(QMouseEvent* event) {

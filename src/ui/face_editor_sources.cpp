@@ -58,7 +58,7 @@ void CFaceEditorDlg::LoadCurrentSource() {
     m_nPageCount = marvkao::PageCountFor(m_faceList.size());
 
     const marvkao::FaceSource* source = marvkao::FindSourceByLabel(label);
-    m_namesEncoding = NamesEncoding::CodePage949;
+    m_namesEncoding = marvkao::NameEncoding::Cp949;
     if (source != nullptr && source->namesApplied) LoadFaceNames();
     RefreshView();
     CopySelectedFaceToWorkingPicture();
@@ -71,8 +71,9 @@ void CFaceEditorDlg::LoadFaceNames() {
         m_prompts.ShowMessage(this, ui_text::NamesReadFailed());
         return;
     }
-    m_namesEncoding = DetectNamesEncoding(entries.value());
     marvkao::ApplyFaceNames(m_faceList, entries.value());
+    // Read as the command-line tool and the contact sheet read the same faces' names.
+    m_namesEncoding = marvkao::DetectNameEncoding(m_faceList);
 }
 
 void CFaceEditorDlg::FreeFaceList() { m_faceList.clear(); }

@@ -170,3 +170,12 @@ TEST_F(SourcesTest, NamesListSavedAsUtf8IsShownAsUtf8) {
     EXPECT_EQ(Text(IDC_FACE_NAME), QStringLiteral("얼굴"));
     EXPECT_EQ(Editor().DisplayName(*Editor().FaceInSlot(1)), QStringLiteral("Kim"));
 }
+
+TEST_F(SourcesTest, NameWhoseLastCharacterIsCutOffShowsTheReplacementMark) {
+    WriteAllThree();
+    // B0 A1 is 가; the lead byte B0 at the end has lost its second byte.
+    WriteNames("\xB0\xA1\xB0=1\r\n");
+    OpenEditor();
+    EXPECT_EQ(Editor().DisplayName(*Editor().FaceInSlot(0)),
+              QStringLiteral("가") + QChar(QChar::ReplacementCharacter));
+}
