@@ -24,6 +24,7 @@
 #include "facedata/face_image.h"
 #include "facedata/face_names.h"
 #include "facedata/face_store.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -211,61 +212,6 @@ void LoadFacesWithNames(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
-// --- Ratios after the run -------------------------------------------------------------------
-
-double ToNanoseconds(double value, benchmark::TimeUnit unit) {
-    switch (unit) {
-        case benchmark::kNanosecond:
-            return value;
-        case benchmark::kMicrosecond:
-            return value * 1e3;
-        case benchmark::kMillisecond:
-            return value * 1e6;
-        case benchmark::kSecond:
-            return value * 1e9;
-    }
-    return value;
-}
-
-// The console output as usual, and the best CPU time per iteration of every benchmark kept. CPU
-// time (user and system, so the kernel's copies of the file count) rather than wall time: the
-// machines that run this are shared, and time spent waiting for a core is no work of ours.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or the median when only aggregates are reported.
-            const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-            if (!usable || run.error_occurred) continue;
-            const double ns = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
-            // Function name and arguments only: "LoadFacesWithNames/100000".
-            std::string name = run.run_name.function_name;
-            if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-            auto found = m_best.find(name);
-            if (found == m_best.end() || ns < found->second) m_best[name] = ns;
-        }
-    }
-
-    // Prints numerator / denominator when both ran; with a goal above 0, whether it is met.
-    void PrintRatio(const std::string& numerator, const std::string& denominator, double goal) {
-        const auto a = m_best.find(numerator);
-        const auto b = m_best.find(denominator);
-        if (a == m_best.end() || b == m_best.end() || b->second <= 0) return;
-        const double ratio = a->second / b->second;
-        std::printf("  %-36s / %-26s = %6.2f", numerator.c_str(), denominator.c_str(), ratio);
-        if (goal > 0) {
-            std::printf("  (goal <= %.1f: %s)", goal, ratio <= goal ? "met" : "NOT met");
-        }
-        std::printf("\n");
-    }
-
-    bool HasAny() const { return !m_best.empty(); }
-
-private:
-    std::map<std::string, double> m_best;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,7 +237,7 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    marvkao::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     if (reporter.HasAny()) {

@@ -26,6 +26,7 @@
 
 #include "app/korean_font_fallback.h"
 #include "imageio/face_qimage.h"
+#include "ratio_reporter.h"
 #include "screenshot/demo_session.h"
 #include "screenshot/silent_prompts.h"
 #include "settings/program_folder.h"
@@ -144,64 +145,6 @@ void EmptyDialogToFirstPaint(benchmark::State& state) {
     }
 }
 
-// --- Ratios --------------------------------------------------------------------------------
-
-double ToNanoseconds(double value, benchmark::TimeUnit unit) {
-    switch (unit) {
-        case benchmark::kNanosecond:
-            return value;
-        case benchmark::kMicrosecond:
-            return value * 1e3;
-        case benchmark::kMillisecond:
-            return value * 1e6;
-        case benchmark::kSecond:
-            return value * 1e9;
-    }
-    return value;
-}
-
-// The console output as usual, and per benchmark the best CPU time of its runs, or the median
-// when only aggregates are reported. CPU time, because the machines that run this are shared:
-// other processes stretch real time.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const double ns = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration) {
-                auto found = m_best.find(name);
-                if (found == m_best.end() || ns < found->second) m_best[name] = ns;
-            } else if (run.aggregate_name == "median") {
-                m_median[name] = ns;
-            }
-        }
-    }
-
-    void PrintRatio(const std::string& numerator, const std::string& denominator) const {
-        const std::optional<double> a = Time(numerator);
-        const std::optional<double> b = Time(denominator);
-        if (!a || !b || *b <= 0) return;
-        std::printf("  %-28s / %-26s = %7.2f\n", numerator.c_str(), denominator.c_str(), *a / *b);
-    }
-
-    bool HasAny() const { return !m_best.empty() || !m_median.empty(); }
-
-private:
-    std::optional<double> Time(const std::string& name) const {
-        if (const auto best = m_best.find(name); best != m_best.end()) return best->second;
-        if (const auto median = m_median.find(name); median != m_median.end()) {
-            return median->second;
-        }
-        return std::nullopt;
-    }
-
-    std::map<std::string, double> m_best;
-    std::map<std::string, double> m_median;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,7 +176,7 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    marvkao::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.HasAny()) {
         std::printf("\nRatios of the CPU times:\n");

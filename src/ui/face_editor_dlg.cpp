@@ -6,9 +6,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include "app/dialog_units.h"
 #include "app/program_icon.h"
 #include "ui/dialog_key_guard.h"
-#include "app/dialog_units.h"
 #include "ui/korean_fonts.h"
 #include "ui/ui_texts.h"
 
