@@ -59,18 +59,6 @@ IndexedFaceImage RandomColourFace(std::uint64_t seed) {
     return indexed;
 }
 
-const char* KernelName(FaceCodecKernel kernel) {
-    switch (kernel) {
-        case FaceCodecKernel::Portable:
-            return "Portable";
-        case FaceCodecKernel::Avx2:
-            return "Avx2";
-        case FaceCodecKernel::Avx512Gfni:
-            return "Avx512Gfni";
-    }
-    return "?";
-}
-
 // --- Codec ----------------------------------------------------------------------------------
 
 void Memcpy5120(benchmark::State& state) {
@@ -101,7 +89,7 @@ void Decode(benchmark::State& state, std::optional<FaceCodecKernel> kernel) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(kIndexedFaceBytes));
-    if (!kernel) state.SetLabel(KernelName(ActiveFaceCodecKernel()));
+    if (!kernel) state.SetLabel(FaceCodecKernelName(ActiveFaceCodecKernel()));
 }
 
 void Encode(benchmark::State& state, std::optional<FaceCodecKernel> kernel) {
@@ -119,7 +107,7 @@ void Encode(benchmark::State& state, std::optional<FaceCodecKernel> kernel) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(kIndexedFaceBytes));
-    if (!kernel) state.SetLabel(KernelName(ActiveFaceCodecKernel()));
+    if (!kernel) state.SetLabel(FaceCodecKernelName(ActiveFaceCodecKernel()));
 }
 
 // --- Loading a face file with its names -----------------------------------------------------
@@ -223,10 +211,10 @@ int main(int argc, char** argv) {
     for (const FaceCodecKernel kernel : kernels) {
         if (!IsFaceCodecKernelAvailable(kernel)) continue;
         benchmark::RegisterBenchmark(
-            (std::string("DecodePlanarFaceWith/") + KernelName(kernel)).c_str(), Decode,
+            (std::string("DecodePlanarFaceWith/") + FaceCodecKernelName(kernel)).c_str(), Decode,
             std::optional<FaceCodecKernel>{kernel});
         benchmark::RegisterBenchmark(
-            (std::string("EncodePlanarFaceWith/") + KernelName(kernel)).c_str(), Encode,
+            (std::string("EncodePlanarFaceWith/") + FaceCodecKernelName(kernel)).c_str(), Encode,
             std::optional<FaceCodecKernel>{kernel});
     }
     benchmark::RegisterBenchmark("LoadFacesWithNames", LoadFacesWithNames)
@@ -242,15 +230,15 @@ int main(int argc, char** argv) {
 
     if (reporter.HasAny()) {
         std::printf("\nRatios of the best CPU times (active codec kernel: %s):\n",
-                    KernelName(ActiveFaceCodecKernel()));
+                    FaceCodecKernelName(ActiveFaceCodecKernel()));
         reporter.PrintRatio("DecodePlanarFace", "Memcpy5120", 1.5);
         reporter.PrintRatio("EncodePlanarFace", "Memcpy5120", 1.5);
         reporter.PrintRatio("LoadFacesWithNames/100000", "LoadFacesWithNames/10000", 12.0);
         std::printf("Each implementation of the codec, for comparison:\n");
         for (const FaceCodecKernel kernel : kernels) {
-            reporter.PrintRatio(std::string("DecodePlanarFaceWith/") + KernelName(kernel),
+            reporter.PrintRatio(std::string("DecodePlanarFaceWith/") + FaceCodecKernelName(kernel),
                                 "Memcpy5120", 0);
-            reporter.PrintRatio(std::string("EncodePlanarFaceWith/") + KernelName(kernel),
+            reporter.PrintRatio(std::string("EncodePlanarFaceWith/") + FaceCodecKernelName(kernel),
                                 "Memcpy5120", 0);
         }
     }

@@ -348,4 +348,16 @@ void EncodePlanarFaceWith(FaceCodecKernel kernel, const IndexedFaceImage& indexe
     KernelsFor(kernel).encode(indexed.data(), planar.data());
 }
 
+const char* FaceCodecKernelName(FaceCodecKernel kernel) {
+    switch (kernel) {
+        case FaceCodecKernel::Portable:
+            return "Portable";
+        case FaceCodecKernel::Avx2:
+            return "Avx2";
+        case FaceCodecKernel::Avx512Gfni:
+            return "Avx512Gfni";
+    }
+    return "?";
+}
+
 }  // namespace marvkao

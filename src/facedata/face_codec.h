@@ -28,6 +28,9 @@ bool IsFaceCodecKernelAvailable(FaceCodecKernel kernel);
 // The implementation DecodePlanarFace and EncodePlanarFace use.
 FaceCodecKernel ActiveFaceCodecKernel();
 
+// A short name of the implementation ("Portable", "Avx2", "Avx512Gfni") for reports and test names.
+const char* FaceCodecKernelName(FaceCodecKernel kernel);
+
 // The conversions through one given implementation; an unavailable one falls back to Portable.
 void DecodePlanarFaceWith(FaceCodecKernel kernel, const PlanarFaceImage& planar,
                           IndexedFaceImage& indexed);

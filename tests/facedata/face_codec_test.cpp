@@ -52,18 +52,6 @@ PlanarFaceImage ReferenceEncode(const IndexedFaceImage& indexed) {
     return planar;
 }
 
-std::string KernelName(FaceCodecKernel kernel) {
-    switch (kernel) {
-        case FaceCodecKernel::Portable:
-            return "Portable";
-        case FaceCodecKernel::Avx2:
-            return "Avx2";
-        case FaceCodecKernel::Avx512Gfni:
-            return "Avx512Gfni";
-    }
-    return "?";
-}
-
 // Inputs: every byte value in every position (256 shifted ramps), then random bytes.
 std::vector<PlanarFaceImage> PlanarInputs() {
     std::vector<PlanarFaceImage> inputs;
@@ -114,7 +102,7 @@ class CodecKernelTest : public ::testing::TestWithParam<FaceCodecKernel> {
 protected:
     void SetUp() override {
         if (!IsFaceCodecKernelAvailable(GetParam())) {
-            GTEST_SKIP() << KernelName(GetParam()) << " does not run on this processor";
+            GTEST_SKIP() << FaceCodecKernelName(GetParam()) << " does not run on this processor";
         }
     }
     void Decode(const PlanarFaceImage& p, IndexedFaceImage& v) {
@@ -243,7 +231,7 @@ TEST_P(CodecKernelTest, FirstPlanarRowIsTopRow) {
 INSTANTIATE_TEST_SUITE_P(Kernels, CodecKernelTest,
                          ::testing::Values(FaceCodecKernel::Portable, FaceCodecKernel::Avx2,
                                            FaceCodecKernel::Avx512Gfni),
-                         [](const auto& info) { return KernelName(info.param); });
+                         [](const auto& info) { return FaceCodecKernelName(info.param); });
 
 TEST(FaceCodec, DefaultEntryPointsMatchReference) {
     EXPECT_TRUE(IsFaceCodecKernelAvailable(ActiveFaceCodecKernel()));
