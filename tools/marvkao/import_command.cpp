@@ -2,11 +2,10 @@
 
 #include "commands.h"
 #include "face_file_access.h"
-#include "facedata/face_codec.h"
 #include "imageio/face_picture_load.h"
 #include "picture/bitmap_import.h"
 #include "picture/face_backup.h"
-#include "picture/record_write.h"
+#include "picture/face_replace.h"
 #include "picture_messages.h"
 
 namespace marvkao::cli {
@@ -57,29 +56,25 @@ Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& pictur
                                " pixels approximated to the nearest face colour"};
 }
 
-std::string BackupRefusal(BackupError error, const std::string& faceFilePath) {
+// One line for a face that could not be replaced; the refusals before the write say that
+// nothing was written.
+std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& faceFilePath) {
+    const std::string face = "face " + std::to_string(id) + " of " + Quoted(faceFilePath);
     const std::string nothingWritten = "; nothing written";
     switch (error) {
-        case BackupError::SourceUnreadable:
+        case ReplaceFaceError::BackupSourceUnreadable:
             return "cannot read " + Quoted(faceFilePath) + " to keep its backup copy" +
                    nothingWritten;
-        case BackupError::CannotWrite:
+        case ReplaceFaceError::BackupCannotWrite:
             return "cannot write the backup copy " + Quoted(BackupPathFor(faceFilePath)) +
                    nothingWritten;
-    }
-    return "no backup copy of " + Quoted(faceFilePath) + nothingWritten;
-}
-
-std::string WriteRefusal(RecordWriteError error, int id, const std::string& faceFilePath) {
-    const std::string face = "face " + std::to_string(id) + " of " + Quoted(faceFilePath);
-    switch (error) {
-        case RecordWriteError::CannotOpen:
+        case ReplaceFaceError::CannotOpen:
             return "cannot open " + Quoted(faceFilePath) + " for writing";
-        case RecordWriteError::NoSuchRecord:
+        case ReplaceFaceError::NoSuchRecord:
             return "there is no " + face;
-        case RecordWriteError::WriteFailed:
+        case ReplaceFaceError::WriteFailed:
             return "writing " + face + " failed";
-        case RecordWriteError::SyncFailed:
+        case ReplaceFaceError::SyncFailed:
             return face + " was written but could not be flushed to the disk";
     }
     return "writing " + face + " failed";
@@ -99,13 +94,9 @@ CommandStatus RunImport(const CommandLine& commandLine) {
         commandLine.map ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
 
-    if (const auto backup = EnsureFaceFileBackup(faceFilePath); !backup) {
-        return BackupRefusal(backup.error(), faceFilePath);
-    }
-    PlanarFaceImage planar{};
-    EncodePlanarFace(picture.value().image, planar);
-    if (const auto written = WriteFaceRecord(faceFilePath, id.value(), planar); !written) {
-        return WriteRefusal(written.error(), id.value(), faceFilePath);
+    if (const auto replaced = ReplaceFace(faceFilePath, id.value(), picture.value().image);
+        !replaced) {
+        return ReplaceRefusal(replaced.error(), id.value(), faceFilePath);
     }
     std::string report = "imported " + Quoted(picturePath) + " as face " +
                          std::to_string(id.value()) + " of " + Quoted(faceFilePath);
