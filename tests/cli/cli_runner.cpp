@@ -6,10 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
-#include "picture/child_process.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace marvkao::test {
@@ -20,13 +21,32 @@ std::string ReadText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// How the child runs the program.
+struct ChildPlan {
+    std::vector<char*> argv;  // the program first
+    int outFd = -1;
+    int errFd = -1;
+    bool withoutPlatformVariable = false;
+    std::optional<UnprivilegedUser> unprivileged;  // the user to become, when set
+    std::string whyUnreachable;                    // said on standard error when exec fails
+};
+
 // Everything the child does after fork: only async-signal-safe calls until exec.
-[[noreturn]] void RunInChildProcess(const std::vector<char*>& argv, int outFd, int errFd,
-                                    const CliEnvironment& environment) {
-    if (::dup2(outFd, STDOUT_FILENO) < 0 || ::dup2(errFd, STDERR_FILENO) < 0) ::_exit(127);
-    if (environment.withoutPlatformVariable) ::unsetenv("QT_QPA_PLATFORM");
-    if (environment.unprivileged && !DropToUnprivilegedUser()) ::_exit(kChildCannotDropPrivileges);
-    ::execv(argv[0], argv.data());
+[[noreturn]] void RunInChildProcess(const ChildPlan& plan) {
+    if (::dup2(plan.outFd, STDOUT_FILENO) < 0 || ::dup2(plan.errFd, STDERR_FILENO) < 0) {
+        ::_exit(127);
+    }
+    if (plan.withoutPlatformVariable) ::unsetenv("QT_QPA_PLATFORM");
+    if (plan.unprivileged && !BecomeUnprivileged(plan.unprivileged)) {
+        ::_exit(kChildCannotDropPrivileges);
+    }
+    ::execv(plan.argv[0], plan.argv.data());
+    if (plan.unprivileged) {
+        const ssize_t ignored =
+            ::write(STDERR_FILENO, plan.whyUnreachable.data(), plan.whyUnreachable.size());
+        static_cast<void>(ignored);
+        ::_exit(kChildCannotReachProgram);
+    }
     ::_exit(127);
 }
 
@@ -50,15 +70,28 @@ CliRun RunMarvkao(const std::vector<std::string>& arguments, CliEnvironment envi
     const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (outFd < 0 || errFd < 0) throw std::runtime_error("cannot capture the program's output");
 
-    std::string program = MARVKAO_CLI_PATH;
-    std::vector<std::string> words = {program};
+    // As another user the program runs from a copy that user can reach: the build folder may
+    // lie in a checkout only its owner can enter.
+    std::optional<ProgramCopyForAnyUser> copy;
+    if (environment.unprivileged) copy.emplace(MARVKAO_CLI_PATH);
+    std::vector<std::string> words = {copy ? copy->path() : std::string(MARVKAO_CLI_PATH)};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    ChildPlan plan;
+    for (std::string& word : words) plan.argv.push_back(word.data());
+    plan.argv.push_back(nullptr);
+    plan.outFd = outFd;
+    plan.errFd = errFd;
+    plan.withoutPlatformVariable = environment.withoutPlatformVariable;
+    if (copy) {
+        plan.unprivileged = FindUnprivilegedUser();
+        if (!plan.unprivileged && ::geteuid() == 0) {
+            throw std::runtime_error("no user \"nobody\" to run the program as");
+        }
+        plan.whyUnreachable = copy->WhyUnreachable();
+    }
 
     const pid_t child = ::fork();
-    if (child == 0) RunInChildProcess(argv, outFd, errFd, environment);
+    if (child == 0) RunInChildProcess(plan);
     ::close(outFd);
     ::close(errFd);
     if (child < 0) throw std::runtime_error("cannot start the program");

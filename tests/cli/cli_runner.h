@@ -15,11 +15,13 @@ struct CliRun {
 
 struct CliEnvironment {
     bool withoutPlatformVariable = false;  // run with QT_QPA_PLATFORM unset
-    bool unprivileged = false;             // run as the user "nobody" (when the test is root)
+    bool unprivileged = false;  // run as the user "nobody" (when the test is root), from a copy
+                                // of the program that user can reach
 };
 
 // Runs marvkao with `arguments` and waits for it. A child that could not become unprivileged
-// exits with 120, one that could not start the program with 127.
+// exits with 120, one that could not start the program with 127 (122 with a message on
+// standard error when that was the unprivileged user).
 CliRun RunMarvkao(const std::vector<std::string>& arguments, CliEnvironment environment = {});
 
 // The lines of a text, without their line ends.

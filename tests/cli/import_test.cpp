@@ -12,6 +12,7 @@
 #include "imageio/imagemagick_pattern.h"
 #include "picture/face_backup.h"
 #include "picture/face_bitmap_writer.h"
+#include "support/face_file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace marvkao::test {
@@ -19,20 +20,6 @@ namespace {
 
 constexpr int kFaceCount = 17;
 constexpr std::size_t kTrailingBytes = 100;
-
-PlanarFaceImage Encoded(const IndexedFaceImage& face) {
-    PlanarFaceImage planar{};
-    EncodePlanarFace(face, planar);
-    return planar;
-}
-
-// `before` with record `id` replaced by `record`.
-std::vector<std::uint8_t> WithRecord(std::vector<std::uint8_t> before, int id,
-                                     const PlanarFaceImage& record) {
-    std::copy(record.begin(), record.end(),
-              before.begin() + static_cast<std::ptrdiff_t>((id - 1) * kPlanarFaceBytes));
-    return before;
-}
 
 class CliImport : public ::testing::Test {
 protected:

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "facedata/face_codec.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
-#include "unprivileged.h"
 
 namespace marvkao {
 namespace {
@@ -133,12 +133,12 @@ TEST(FaceStore, UnreadableFileCannotBeOpened) {
     const int outcome = test::RunUnprivileged([&] {
         if (std::FILE* file = std::fopen(path.c_str(), "rb")) {  // the precondition
             std::fclose(file);
-            return 2;
+            return test::kChildPreconditionFailed;
         }
         auto loaded = LoadFaceFile(path);
         return !loaded.ok() && loaded.error() == FaceFileError::CannotOpen ? 0 : 1;
     });
-    EXPECT_EQ(outcome, 0) << "2: the file could be read after all; -1: no unprivileged run";
+    EXPECT_EQ(outcome, 0) << test::DescribeChildExit(outcome);
 }
 
 TEST(FaceStore, ParseFaceRecordsOfNothing) {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "picture/bitmap_import.h"
-#include "picture/child_process.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace marvkao {

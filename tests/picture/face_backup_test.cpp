@@ -8,8 +8,8 @@
 #include <set>
 
 #include "facedata/face_image.h"
-#include "picture/child_process.h"
 #include "picture/face_backup.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace marvkao {

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "facedata/face_codec.h"
-#include "picture/child_process.h"
 #include "picture/face_backup.h"
 #include "picture/face_replace.h"
+#include "support/child_process.h"
+#include "support/face_file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace marvkao {
@@ -33,15 +33,6 @@ IndexedFaceImage Picture() {
         picture[i] = static_cast<std::uint8_t>((i / 3 + i / 64) % 8);
     }
     return picture;
-}
-
-std::vector<std::uint8_t> WithFace(std::vector<std::uint8_t> file, int id,
-                                   const IndexedFaceImage& picture) {
-    PlanarFaceImage planar{};
-    EncodePlanarFace(picture, planar);
-    std::copy(planar.begin(), planar.end(),
-              file.begin() + static_cast<std::ptrdiff_t>((id - 1) * kPlanarFaceBytes));
-    return file;
 }
 
 std::string Describe(const Status<ReplaceFaceError>& status) {
@@ -70,13 +61,13 @@ TEST(FaceReplace, KeepsTheFirstBackupAndWritesExactlyTheRecordOfTheId) {
     test::WriteAllBytes(path, original);
 
     ASSERT_EQ(Describe(ReplaceFace(path, 16, Picture())), "ok");
-    const std::vector<std::uint8_t> once = WithFace(original, 16, Picture());
+    const std::vector<std::uint8_t> once = test::WithRecord(original, 16, test::Encoded(Picture()));
     EXPECT_EQ(test::ReadAllBytes(path), once);
     EXPECT_EQ(test::ReadAllBytes(BackupPathFor(path)), original);
 
     IndexedFaceImage blank{};
     ASSERT_EQ(Describe(ReplaceFace(path, kFaceCount, blank)), "ok");
-    EXPECT_EQ(test::ReadAllBytes(path), WithFace(once, kFaceCount, blank));
+    EXPECT_EQ(test::ReadAllBytes(path), test::WithRecord(once, kFaceCount, test::Encoded(blank)));
     EXPECT_EQ(test::ReadAllBytes(BackupPathFor(path)), original) << "the copy is made only once";
 }
 

@@ -10,8 +10,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include "picture/child_process.h"
 #include "picture/record_write.h"
+#include "support/child_process.h"
+#include "support/face_file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace marvkao {
@@ -38,12 +39,6 @@ PlanarFaceImage RecordUnlike(const std::vector<std::uint8_t>& file, int id) {
         record[i] = static_cast<std::uint8_t>(at < file.size() ? ~file[at] : i);
     }
     return record;
-}
-
-std::vector<std::uint8_t> WithRecord(std::vector<std::uint8_t> file, std::size_t offset,
-                                     const PlanarFaceImage& record, std::size_t count = kRecord) {
-    std::copy_n(record.begin(), count, file.begin() + static_cast<std::ptrdiff_t>(offset));
-    return file;
 }
 
 // Names the first differing byte of two whole files.
@@ -97,8 +92,8 @@ TEST(RecordWrite, ChangesExactlyTheRecordOfTheId) {
         const PlanarFaceImage record = RecordUnlike(before, testCase.id);
 
         EXPECT_EQ(Describe(WriteFaceRecord(path, testCase.id, record)), "ok");
-        EXPECT_TRUE(
-            SameBytes(test::ReadAllBytes(path), WithRecord(before, testCase.offset, record)));
+        EXPECT_TRUE(SameBytes(test::ReadAllBytes(path),
+                              test::WithBytesAt(before, testCase.offset, record)));
     }
 }
 
@@ -136,7 +131,8 @@ TEST(RecordWrite, WritesTheWholeRecordBeforeATrailingPartialOne) {
     test::WriteAllBytes(path, before);
     const PlanarFaceImage record = RecordUnlike(before, 3);
     EXPECT_EQ(Describe(WriteFaceRecord(path, 3, record)), "ok");
-    EXPECT_TRUE(SameBytes(test::ReadAllBytes(path), WithRecord(before, 2 * kRecord, record)));
+    EXPECT_TRUE(
+        SameBytes(test::ReadAllBytes(path), test::WithBytesAt(before, 2 * kRecord, record)));
 }
 
 TEST(RecordWrite, CannotOpenFoldersMissingFilesAndEmptyPaths) {
@@ -207,7 +203,7 @@ TEST(RecordWrite, WriteThatFailsPartWayNeverGoesPastTheRecord) {
             << test::DescribeChildExit(code);
         // The bytes before the limit show that the limit did cut the write where intended.
         EXPECT_TRUE(SameBytes(test::ReadAllBytes(path),
-                              WithRecord(before, 28800, record, testCase.bytesThatLand)));
+                              test::WithBytesAt(before, 28800, record, testCase.bytesThatLand)));
     }
 }
 

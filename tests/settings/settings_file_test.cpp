@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <set>
 
-#include "picture/child_process.h"
 #include "settings/program_folder.h"
 #include "settings/settings_file.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace marvkao {

@@ -21,7 +21,7 @@
 #include "editor_fixture.h"
 #include "facedata/face_codec.h"
 #include "image_compare.h"
-#include "picture/child_process.h"
+#include "support/child_process.h"
 #include "ui/face_grid_geometry.h"
 
 namespace {
