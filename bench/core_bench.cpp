@@ -229,12 +229,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     if (reporter.HasAny()) {
-        std::printf("\nRatios of the best CPU times (active codec kernel: %s):\n",
-                    FaceCodecKernelName(ActiveFaceCodecKernel()));
+        std::fprintf(reporter.RatioStream(),
+                     "\nRatios of the best CPU times (active codec kernel: %s):\n",
+                     FaceCodecKernelName(ActiveFaceCodecKernel()));
         reporter.PrintRatio("DecodePlanarFace", "Memcpy5120", 1.5);
         reporter.PrintRatio("EncodePlanarFace", "Memcpy5120", 1.5);
         reporter.PrintRatio("LoadFacesWithNames/100000", "LoadFacesWithNames/10000", 12.0);
-        std::printf("Each implementation of the codec, for comparison:\n");
+        std::fprintf(reporter.RatioStream(), "Each implementation of the codec, for comparison:\n");
         for (const FaceCodecKernel kernel : kernels) {
             reporter.PrintRatio(std::string("DecodePlanarFaceWith/") + FaceCodecKernelName(kernel),
                                 "Memcpy5120", 0);

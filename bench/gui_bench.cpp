@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     marvkao::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.HasAny()) {
-        std::printf("\nRatios of the CPU times:\n");
+        std::fprintf(reporter.RatioStream(), "\nRatios of the CPU times:\n");
         reporter.PrintRatio("PaintPage", "DrawPreparedImages");
         reporter.PrintRatio("StartUpToFirstPaintedPage", "EmptyDialogToFirstPaint");
     }
