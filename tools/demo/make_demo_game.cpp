@@ -1,17 +1,42 @@
-// make-demo-game OUTDIR: writes a demo game folder with the three face files and the names list,
-// replacing the files of those names in OUTDIR.
+// make-demo-game OUTDIR [--settings-if-absent INI]: writes a demo game folder with the three face
+// files and the names list, replacing the files of those names in OUTDIR. With
+// --settings-if-absent, a settings file INI that does not exist yet is written with OUTDIR as the
+// game folder, so the editor opens on the demo game; an existing INI is never touched.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "demo/demo_faces.h"
+#include "settings/settings_file.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-demo-game OUTDIR\n");
-        return 2;
-    }
-    const std::string folder = argv[1];
+namespace {
+
+constexpr std::string_view kSettingsOption = "--settings-if-absent";
+
+int Usage() {
+    std::fprintf(stderr, "usage: make-demo-game OUTDIR [--settings-if-absent INI]\n");
+    return 2;
+}
+
+// The full path of `path`, so that the settings hold a folder that does not depend on where the
+// program was started and the settings code does not take a relative name as one beside itself.
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
+bool PathIsTaken(const std::string& path) {
+    std::error_code error;
+    // A dangling link or an entry we may not look at counts as taken: it is left alone.
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+int WriteGame(const std::string& folder) {
     const auto written = marvkao::demo::WriteDemoGame(folder);
     if (!written) {
         const bool folderFailed =
@@ -28,4 +53,34 @@ int main(int argc, char** argv) {
                 static_cast<int>(marvkao::demo::kDemoNamesFileName.size()),
                 marvkao::demo::kDemoNamesFileName.data());
     return 0;
+}
+
+int PointSettingsAtGame(const std::string& settingsFile, const std::string& folder) {
+    if (PathIsTaken(settingsFile)) {
+        std::printf("%s: kept as it is (its game folder stays chosen)\n", settingsFile.c_str());
+        return 0;
+    }
+    const std::string gameFolder = FullPath(folder);
+    if (!marvkao::WriteSetting(marvkao::kGeneralSection, marvkao::kGameFolderKey, gameFolder,
+                               FullPath(settingsFile))) {
+        std::fprintf(stderr, "make-demo-game: cannot write the settings file %s\n",
+                     settingsFile.c_str());
+        return 1;
+    }
+    std::printf("%s: written, the game folder is %s\n", settingsFile.c_str(), gameFolder.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool withSettings = argc == 4 && argv[2] == kSettingsOption;
+    if (argc != 2 && !withSettings) {
+        return Usage();
+    }
+    const std::string folder = argv[1];
+    if (const int status = WriteGame(folder); status != 0) {
+        return status;
+    }
+    return withSettings ? PointSettingsAtGame(argv[3], folder) : 0;
 }
