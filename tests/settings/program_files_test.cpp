@@ -1,0 +1,167 @@
+// Where the program keeps its settings and finds its names list: beside itself when it may, in
+// the user's configuration folder when its own folder is read-only (installed under /usr), and
+// the names list also in the installation's shared data.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "picture/child_process.h"
+#include "settings/program_files.h"
+#include "settings/program_folder.h"
+#include "settings/settings_file.h"
+#include "support/temp_folder.h"
+
+namespace marvkao {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets (or, for nullptr, removes) an environment variable of this process: used in children.
+void SetEnvironment(const char* name, const char* value) {
+    if (value != nullptr) {
+        ::setenv(name, value, 1);
+    } else {
+        ::unsetenv(name);
+    }
+}
+
+// An installation in a temporary folder: root/bin is the program folder, root/share/marvkao the
+// shared data, root/config and root/home the user's folders; all open to the unprivileged user
+// the children run as, apart from the program folder when it is to be read-only.
+class ProgramFiles : public ::testing::Test {
+protected:
+    ProgramFiles() {
+        for (const char* folder : {"bin", "share/marvkao", "config", "home"}) {
+            fs::create_directories(m_root.path() / folder);
+        }
+        for (const char* folder : {"", "bin", "share", "share/marvkao", "config", "home"}) {
+            fs::permissions(m_root.path() / folder, fs::perms::all);
+        }
+        SetProgramFolderForTesting(Path("bin"));
+    }
+    ~ProgramFiles() override {
+        std::error_code ignored;
+        fs::permissions(m_root.path() / "bin", fs::perms::all, ignored);
+    }
+
+    std::string Path(const std::string& relative) const {
+        return (m_root.path() / relative).string();
+    }
+    void MakeProgramFolderReadOnly() {
+        fs::permissions(m_root.path() / "bin", fs::perms::owner_read | fs::perms::owner_exec |
+                                                   fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+    }
+
+private:
+    test::TempFolder m_root;
+};
+
+TEST_F(ProgramFiles, SettingsFileTable) {
+    struct Case {
+        const char* what;
+        bool settingsBesideProgram;
+        bool programFolderWritable;
+        const char* configHome;  // relative to the root unless it is "relative"; nullptr: unset
+        const char* home;
+        const char* expected;  // relative to the root
+        bool remembered;       // a setting can be stored there
+    };
+    const Case cases[] = {
+        {"a copy in its own folder", false, true, "config", "home", "bin/MarvKao.ini", true},
+        {"the file beside the program wins, even read-only", true, false, "config", "home",
+         "bin/MarvKao.ini", false},
+        {"installed: XDG_CONFIG_HOME", false, false, "config", "home", "config/marvkao/MarvKao.ini",
+         true},
+        {"installed: no XDG_CONFIG_HOME", false, false, nullptr, "home",
+         "home/.config/marvkao/MarvKao.ini", true},
+        {"installed: a relative XDG_CONFIG_HOME is ignored", false, false, "relative", "home",
+         "home/.config/marvkao/MarvKao.ini", true},
+        {"installed, no home known: beside the program (not remembered)", false, false, nullptr,
+         nullptr, "bin/MarvKao.ini", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.settingsBesideProgram) test::WriteText(Path("bin/MarvKao.ini"), "[GENERAL]\n");
+        if (!c.programFolderWritable) MakeProgramFolderReadOnly();
+        const int code = test::RunUnprivileged([&] {
+            if (CanCreateFilesIn(Path("bin")) != c.programFolderWritable) {
+                return test::kChildPreconditionFailed;
+            }
+            const std::string configHome = c.configHome == nullptr ? std::string()
+                                           : std::string(c.configHome) == "relative"
+                                               ? std::string("config")
+                                               : Path(c.configHome);
+            SetEnvironment("XDG_CONFIG_HOME", c.configHome ? configHome.c_str() : nullptr);
+            const std::string home = c.home ? Path(c.home) : std::string();
+            SetEnvironment("HOME", c.home ? home.c_str() : nullptr);
+            const std::string path = SettingsFilePath();
+            if (path != Path(c.expected)) return 10;
+            // The folder is there to write in, and the file reads back what was stored.
+            const bool stored =
+                WriteSetting("GENERAL", "MarvPath", "/games/marv", SettingsFilePath());
+            if (stored != c.remembered) return 20;
+            if (!stored) return 0;
+            return ReadSetting("GENERAL", "MarvPath", SettingsFilePath(), "") == "/games/marv" ? 0
+                                                                                               : 30;
+        });
+        EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
+        fs::permissions(Path("bin"), fs::perms::all);
+        for (const char* file : {"bin/MarvKao.ini", "config/marvkao", "home/.config"}) {
+            fs::remove_all(Path(file));
+        }
+        // No probe file is left behind in the program folder.
+        EXPECT_TRUE(fs::is_empty(Path("bin")));
+    }
+}
+
+TEST_F(ProgramFiles, SettingsWrittenForAnInstalledProgramHaveTheProfileForm) {
+    MakeProgramFolderReadOnly();
+    const int code = test::RunUnprivileged([&] {
+        const std::string config = Path("config");
+        SetEnvironment("XDG_CONFIG_HOME", config.c_str());
+        return WriteSetting("GENERAL", "MarvPath", "/games/marv", SettingsFilePath()) ? 0 : 10;
+    });
+    ASSERT_EQ(code, 0) << test::DescribeChildExit(code);
+    const auto bytes = test::ReadAllBytes(Path("config/marvkao/MarvKao.ini"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "[GENERAL]\r\nMarvPath=/games/marv\r\n");
+}
+
+TEST_F(ProgramFiles, NamesListIsFoundBesideTheProgramThenForTheUserThenInSharedData) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> present;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"all three", {"bin", "config/marvkao", "share/marvkao"}, "bin/MarvData.txt"},
+        {"the user's and the shared one",
+         {"config/marvkao", "share/marvkao"},
+         "config/marvkao/MarvData.txt"},
+        {"only the shared one", {"share/marvkao"}, "share/marvkao/MarvData.txt"},
+        {"none: the one beside the program, reported missing", {}, "bin/MarvData.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* folder : c.present) {
+            fs::create_directories(Path(folder));
+            test::WriteText(Path(std::string(folder) + "/MarvData.txt"), "a=1\r\n");
+        }
+        const int code = test::RunInChild([&] {
+            const std::string config = Path("config");
+            SetEnvironment("XDG_CONFIG_HOME", config.c_str());
+            return ProgramDataFilePath("MarvData.txt") == Path(c.expected) ? 0 : 10;
+        });
+        EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
+        for (const char* folder : c.present) {
+            fs::remove(Path(std::string(folder) + "/MarvData.txt"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace marvkao
