@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "picture/child_process.h"
 #include "settings/program_files.h"
 #include "settings/program_folder.h"
 #include "settings/settings_file.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace marvkao {
