@@ -59,5 +59,19 @@ TEST(CliBasics, TakesOptionsBeforeTheCommandAndOperandsAfterDoubleDash) {
     EXPECT_EQ(LinesOf(run.out).back(), "1\t1\t0\t0\tOrin");
 }
 
+// A file name in code page 949 is no UTF-8: the command gets the bytes as typed all the same.
+TEST(CliBasics, TakesFileNamesByteForByteInAnyEncoding) {
+    TempFolder folder;
+    const std::string faceFile = folder.file("\xBE\xF3\xB1\xBC.MV");  // "얼굴" in code page 949
+    WriteAllBytes(faceFile, FaceFileBytes(2));
+    WriteText(folder.file("\xC0\xCC\xB8\xA7.txt"), "Orin=2\n");
+    const CliRun run =
+        RunMarvkao({"list", faceFile, "--names", folder.file("\xC0\xCC\xB8\xA7.txt")});
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_EQ(LinesOf(run.out).back(), "2\t1\t1\t1920\tOrin");
+    EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"list", faceFile + "\xFF"}),
+                                  "cannot open the face file '" + faceFile + "\xFF'"));
+}
+
 }  // namespace
 }  // namespace marvkao::test

@@ -1,170 +1,130 @@
 #include "command_line.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <string_view>
 
-#include "imageio/contact_sheet.h"
+#include "command_table.h"
 
 namespace marvkao::cli {
 namespace {
 
-enum Option : unsigned { kNamesOption = 1, kScaleOption = 2, kMapOption = 4 };
-
-struct CommandShape {
-    std::string_view name;
-    std::size_t operandCount;
-    unsigned allowedOptions;
-    std::string_view operandsText;  // for the message when the count is wrong
-};
-
-constexpr std::array<CommandShape, 5> kCommands = {{
-    {"list", 1, kNamesOption, "FACEFILE"},
-    {"export", 3, 0, "FACEFILE ID|all OUT"},
-    {"import", 3, kMapOption, "FACEFILE ID PICTURE"},
-    {"sheet", 2, kNamesOption | kScaleOption, "FACEFILE OUT.png"},
-    {"convert", 2, 0, "PICTURE OUT.bmp"},
-}};
-
-const CommandShape* FindCommand(std::string_view name) {
-    const auto found = std::find_if(kCommands.begin(), kCommands.end(),
-                                    [&](const CommandShape& shape) { return shape.name == name; });
-    return found == kCommands.end() ? nullptr : &*found;
+// The arguments go to Qt one byte a character (Latin-1) and come back the same way, so a path in
+// any encoding reaches the command with exactly the bytes the user gave. Option names are ASCII.
+QString AsLatin1(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-std::optional<int> ParseScale(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (value < 1 || value > kMaxContactSheetScale) return std::nullopt;
-    return value;
+std::string BytesOf(const QString& latin1) { return latin1.toLatin1().toStdString(); }
+
+std::string SeeHelp(const std::string& message) { return message + "; see marvkao --help"; }
+
+void AddOptions(QCommandLineParser& parser) {
+    // "-h" and "--help" alike; a single dash never joins several one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionSpec& option : OptionTable()) {
+        QStringList names{AsLatin1(option.name)};
+        if (!option.alias.empty()) names.append(AsLatin1(option.alias));
+        parser.addOption(QCommandLineOption(names, QString(), AsLatin1(option.valueName)));
+    }
 }
 
-// Walks the arguments, filling `commandLine`; the first fault ends the walk.
-class ArgumentReader {
-public:
-    explicit ArgumentReader(const std::vector<std::string>& arguments) : m_arguments(arguments) {}
+bool IsOptionArgument(std::string_view argument) {
+    return argument.size() > 1 && argument.front() == '-';
+}
 
-    Result<CommandLine, std::string> read() {
-        for (m_next = 0; m_next < m_arguments.size();) {
-            const std::string& argument = m_arguments[m_next++];
-            const std::optional<std::string> fault = take(argument);
-            if (fault) return *fault;
-        }
-        return m_commandLine;
+// The option written as `spelled` ("--names", "-h"): a name after two dashes, an alias after
+// one. Qt would also take "-names" and "--h"; the tool never did.
+const OptionSpec* FindSpelledOption(std::string_view spelled) {
+    if (spelled.starts_with("--")) {
+        const OptionSpec* option = FindOption(spelled.substr(2));
+        return option != nullptr && option->name == spelled.substr(2) ? option : nullptr;
     }
+    const OptionSpec* option = FindOption(spelled.substr(1));
+    return option != nullptr && option->alias == spelled.substr(1) ? option : nullptr;
+}
 
-private:
-    std::optional<std::string> take(const std::string& argument) {
-        if (m_onlyOperands || argument == "-" || !argument.starts_with("-")) {
-            addOperand(argument);
-            return std::nullopt;
-        }
-        if (argument == "--") {
-            m_onlyOperands = true;
-            return std::nullopt;
-        }
-        return takeOption(argument);
-    }
-
-    void addOperand(const std::string& argument) {
-        if (m_commandLine.command.empty()) {
-            m_commandLine.command = argument;
-        } else {
-            m_commandLine.operands.push_back(argument);
-        }
-    }
-
-    std::optional<std::string> takeOption(const std::string& argument) {
+// QCommandLineParser tells the names it did not know, but not which option lacked its value or
+// had one it does not take, and it takes either number of dashes. The options and their values
+// are therefore checked first, in the order typed, walked as the parser walks them: the first
+// fault, if any.
+std::optional<std::string> FirstOptionFault(const std::vector<std::string>& arguments) {
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
+        if (argument == "--") break;
+        if (!IsOptionArgument(argument)) continue;
         const std::size_t equals = argument.find('=');
-        const std::string name = argument.substr(0, equals);
-        std::optional<std::string> attached;
-        if (equals != std::string::npos) attached = argument.substr(equals + 1);
-
-        if (name == "--help" || name == "-h") return flag(name, attached, m_commandLine.help);
-        if (name == "--version") return flag(name, attached, m_commandLine.version);
-        if (name == "--map") return flag(name, attached, m_commandLine.map);
-        if (name == "--names") return valueOf(name, attached, m_commandLine.namesPath);
-        if (name == "--scale") {
-            std::optional<std::string> text;
-            if (auto fault = valueOf(name, attached, text)) return fault;
-            m_commandLine.scale = ParseScale(*text);
-            if (!m_commandLine.scale) {
-                return "--scale wants a whole number from 1 to " +
-                       std::to_string(kMaxContactSheetScale) + ", not '" + *text + "'";
-            }
-            return std::nullopt;
+        const std::string spelled = argument.substr(0, equals);
+        const OptionSpec* option = FindSpelledOption(spelled);
+        if (option == nullptr) return SeeHelp("unknown option '" + spelled + "'");
+        const bool valueAttached = equals != std::string::npos;
+        if (option->valueName.empty()) {
+            if (valueAttached) return spelled + " takes no value";
+            continue;
         }
-        return "unknown option '" + name + "'; see marvkao --help";
-    }
-
-    static std::optional<std::string> flag(const std::string& name,
-                                           const std::optional<std::string>& attached,
-                                           bool& target) {
-        if (attached) return name + " takes no value";
-        target = true;
-        return std::nullopt;
-    }
-
-    std::optional<std::string> valueOf(const std::string& name,
-                                       const std::optional<std::string>& attached,
-                                       std::optional<std::string>& target) {
-        if (attached) {
-            target = *attached;
-        } else if (m_next < m_arguments.size()) {
-            target = m_arguments[m_next++];
-        } else {
-            return name + " needs a value";
+        if (!valueAttached && at + 1 == arguments.size()) return spelled + " needs a value";
+        // The value after "=" or the next argument, whatever it looks like.
+        const std::string value = valueAttached ? argument.substr(equals + 1) : arguments[++at];
+        if (option->checkValue != nullptr) {
+            if (auto fault = option->checkValue(value)) return fault;
         }
-        return std::nullopt;
     }
+    return std::nullopt;
+}
 
-    const std::vector<std::string>& m_arguments;
-    std::size_t m_next = 0;
-    bool m_onlyOperands = false;
-    CommandLine m_commandLine;
-};
-
-std::optional<std::string> CheckAgainstShape(const CommandLine& commandLine) {
-    const CommandShape* shape = FindCommand(commandLine.command);
-    if (shape == nullptr) {
-        return "unknown command '" + commandLine.command + "'; see marvkao --help";
+std::optional<std::string> CheckAgainstCommand(const CommandLine& commandLine) {
+    const CommandSpec& command = *commandLine.command;
+    const std::string name(command.name);
+    for (const OptionSpec& option : OptionTable()) {
+        if (!commandLine.Has(option.name)) continue;
+        const auto& taken = command.options;
+        if (std::find(taken.begin(), taken.end(), option.name) == taken.end()) {
+            return name + " takes no --" + std::string(option.name) + " option";
+        }
     }
-    const std::string command(shape->name);
-    const auto refuse = [&](unsigned option,
-                            std::string_view optionName) -> std::optional<std::string> {
-        if ((shape->allowedOptions & option) != 0) return std::nullopt;
-        return command + " takes no " + std::string(optionName) + " option";
-    };
-    if (commandLine.namesPath) {
-        if (auto fault = refuse(kNamesOption, "--names")) return fault;
-    }
-    if (commandLine.scale) {
-        if (auto fault = refuse(kScaleOption, "--scale")) return fault;
-    }
-    if (commandLine.map) {
-        if (auto fault = refuse(kMapOption, "--map")) return fault;
-    }
-    if (commandLine.operands.size() != shape->operandCount) {
-        return "usage: marvkao " + command + " " + std::string(shape->operandsText) +
-               "; see marvkao --help";
+    if (commandLine.operands.size() != OperandCount(command)) {
+        return SeeHelp("usage: marvkao " + name + " " + std::string(command.operands));
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-Result<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& arguments) {
-    auto commandLine = ArgumentReader(arguments).read();
-    if (!commandLine) return commandLine.error();
-    const CommandLine& parsed = commandLine.value();
-    if (parsed.help || parsed.version) return commandLine;
-    if (parsed.command.empty()) return std::string("no command given; see marvkao --help");
-    if (auto fault = CheckAgainstShape(parsed)) return *fault;
-    return commandLine;
+std::optional<std::string> CommandLine::Value(std::string_view option) const {
+    const auto found = options.find(option);
+    if (found == options.end()) return std::nullopt;
+    return found->second;
 }
 
-bool CommandNeedsGui(const CommandLine& commandLine) { return commandLine.command == "sheet"; }
+Result<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& arguments) {
+    QCommandLineParser parser;
+    AddOptions(parser);
+    QStringList qtArguments{QStringLiteral("marvkao")};
+    for (const std::string& argument : arguments) qtArguments.append(AsLatin1(argument));
+    if (auto fault = FirstOptionFault(arguments)) return *fault;
+    if (!parser.parse(qtArguments)) return SeeHelp(parser.errorText().toStdString());
+
+    CommandLine commandLine;
+    commandLine.help = parser.isSet(QStringLiteral("help"));
+    commandLine.version = parser.isSet(QStringLiteral("version"));
+    if (commandLine.help || commandLine.version) return commandLine;
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) return SeeHelp("no command given");
+    const std::string commandName = BytesOf(positional.front());
+    commandLine.command = FindCommand(commandName);
+    if (commandLine.command == nullptr) return SeeHelp("unknown command '" + commandName + "'");
+    for (qsizetype at = 1; at < positional.size(); ++at) {
+        commandLine.operands.push_back(BytesOf(positional[at]));
+    }
+    for (const OptionSpec& option : OptionTable()) {
+        const QString name = AsLatin1(option.name);
+        if (parser.isSet(name)) {
+            commandLine.options[std::string(option.name)] = BytesOf(parser.value(name));
+        }
+    }
+    if (auto fault = CheckAgainstCommand(commandLine)) return *fault;
+    return commandLine;
+}
 
 }  // namespace marvkao::cli

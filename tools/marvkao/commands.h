@@ -5,8 +5,9 @@
 
 namespace marvkao::cli {
 
-// Each command does its whole job, prints what it did on standard output, and returns the
-// message of the first failure. A command that fails writes no face file.
+// The runners of the rows of the command table (command_table.cpp). Each command does its whole
+// job, prints what it did on standard output, and returns the message of the first failure. A
+// command that fails writes no face file.
 
 // list FACEFILE [--names FILE]: id, page, slot, byte offset and name of every face.
 CommandStatus RunList(const CommandLine& commandLine);
@@ -22,8 +23,5 @@ CommandStatus RunSheet(const CommandLine& commandLine);
 
 // convert PICTURE OUT.bmp: any 64 x 80 picture to the face colours and the accepted shape.
 CommandStatus RunConvert(const CommandLine& commandLine);
-
-// The command's runner by its name (the command line was checked already).
-CommandStatus RunCommand(const CommandLine& commandLine);
 
 }  // namespace marvkao::cli

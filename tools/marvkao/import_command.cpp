@@ -91,7 +91,7 @@ CommandStatus RunImport(const CommandLine& commandLine) {
     if (!id) return id.error();
 
     const auto picture =
-        commandLine.map ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
+        commandLine.Has("map") ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
 
     if (const auto replaced = ReplaceFace(faceFilePath, id.value(), picture.value().image);

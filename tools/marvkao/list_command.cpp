@@ -10,8 +10,8 @@ CommandStatus RunList(const CommandLine& commandLine) {
     const std::string& faceFilePath = commandLine.operands[0];
     auto faces = LoadFaces(faceFilePath);
     if (!faces) return faces.error();
-    if (commandLine.namesPath) {
-        const auto named = ApplyNamesFile(faces.value(), *commandLine.namesPath);
+    if (const auto namesPath = commandLine.Value("names")) {
+        const auto named = ApplyNamesFile(faces.value(), *namesPath);
         if (!named) return named.error();
     }
     const NameEncoding encoding = DetectNameEncoding(faces.value());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "usage_text.h"
 
@@ -36,7 +37,7 @@ void KeepQtRemarksOffStandardError() {
 
 std::unique_ptr<QCoreApplication> MakeApplication(const CommandLine& commandLine, int& argc,
                                                   char** argv) {
-    if (marvkao::cli::CommandNeedsGui(commandLine)) {
+    if (commandLine.command->needsGui) {
         UseOffscreenPlatformUnlessChosen();
         return std::make_unique<QGuiApplication>(argc, argv);
     }
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (commandLine.value().help) {
-        marvkao::cli::PrintLine(std::string(marvkao::cli::UsageText()));
+        marvkao::cli::PrintLine(marvkao::cli::UsageText());
         return 0;
     }
     if (commandLine.value().version) {
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const auto application = MakeApplication(commandLine.value(), qtArgc, qtArgv);
-    const marvkao::cli::CommandStatus outcome = marvkao::cli::RunCommand(commandLine.value());
+    const marvkao::cli::CommandStatus outcome =
+        commandLine.value().command->run(commandLine.value());
     if (!outcome) {
         marvkao::cli::PrintFailure(outcome.error());
         return 1;

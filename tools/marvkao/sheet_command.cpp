@@ -1,3 +1,4 @@
+#include "command_table.h"
 #include "commands.h"
 #include "face_file_access.h"
 #include "imageio/contact_sheet.h"
@@ -30,12 +31,13 @@ CommandStatus RunSheet(const CommandLine& commandLine) {
     const std::string& outPath = commandLine.operands[1];
     auto faces = LoadFaces(faceFilePath);
     if (!faces) return faces.error();
-    if (commandLine.namesPath) {
-        const auto named = ApplyNamesFile(faces.value(), *commandLine.namesPath);
+    if (const auto namesPath = commandLine.Value("names")) {
+        const auto named = ApplyNamesFile(faces.value(), *namesPath);
         if (!named) return named.error();
     }
     ContactSheetOptions options;
-    options.scale = commandLine.scale.value_or(1);
+    if (const auto scale = commandLine.Value("scale"))
+        options.scale = ParseScale(*scale).value_or(1);
     const auto saved = SaveContactSheet(faces.value(), options, ToQtPath(outPath));
     if (!saved) return SheetRefusal(saved.error(), faceFilePath, outPath);
     PrintLine("wrote a sheet of " + std::to_string(faces.value().size()) + " faces to " +

@@ -1,37 +1,71 @@
 #include "usage_text.h"
 
+#include <algorithm>
+
+#include "command_table.h"
+
 namespace marvkao::cli {
+namespace {
 
-std::string_view UsageText() {
-    return R"(usage: marvkao COMMAND ARGUMENTS [OPTIONS]
+constexpr std::string_view kHeading =
+    "usage: marvkao COMMAND ARGUMENTS [OPTIONS]\n"
+    "\n"
+    "Reads and writes the faces of Marvolen's face files (KAODATA.MV, KAODATAP.MV, KAOEX.MV).\n";
 
-Reads and writes the faces of Marvolen's face files (KAODATA.MV, KAODATAP.MV, KAOEX.MV).
+constexpr std::string_view kExitStatus =
+    "Exit status 0 on success, 1 with one line on standard error otherwise.";
 
-commands:
-  list FACEFILE [--names FILE]
-      one line per face: id, page, slot (0-14 on the page), byte offset and name
-  export FACEFILE ID|all OUT
-      one face to OUT (.bmp in the form the editor's "그림 열기" accepts, or .png), or with
-      "all" every face into the folder OUT as NNNN.bmp (the id in four digits)
-  import FACEFILE ID PICTURE [--map]
-      writes the picture over face ID. Without --map the picture must be a bitmap that
-      "그림 열기" accepts (64 x 80, 8 bits per pixel, 8 colours used; pixel values are colour
-      indices). With --map any 64 x 80 picture (PNG, BMP, GIF, ...) is mapped by colour: face
-      colours keep their index, other colours take the nearest face colour (Euclidean distance
-      in RGB; alpha is ignored). Before the first write a copy FACEFILE.bak is kept; when it
-      cannot be made, nothing is written.
-  sheet FACEFILE OUT.png [--names FILE] [--scale N]
-      all faces on one picture with ids and names, 15 a row (one page of the editor);
-      --scale 1 to 8 enlarges every face pixel
-  convert PICTURE OUT.bmp
-      any 64 x 80 picture to the face colours, saved as .bmp (the accepted form) or .png
+// "--names FILE", "--map".
+std::string Synopsis(const OptionSpec& option) {
+    std::string text = "--" + std::string(option.name);
+    if (!option.valueName.empty()) text += " " + std::string(option.valueName);
+    return text;
+}
 
-options:
-  --names FILE  the names list (MarvData.txt): lines of name=number, code page 949 or UTF-8
-  --help        this text
-  --version     the version
+// Every line of `text` after `indent`.
+std::string Indented(std::string_view text, std::string_view indent) {
+    std::string result;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        result += std::string(indent) + std::string(text.substr(0, end)) + "\n";
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return result;
+}
 
-Exit status 0 on success, 1 with one line on standard error otherwise.)";
+std::string CommandsPart() {
+    std::string text = "commands:\n";
+    for (const CommandSpec& command : CommandTable()) {
+        text += "  " + std::string(command.name) + " " + std::string(command.operands);
+        for (std::string_view name : command.options) {
+            text += " [" + Synopsis(*FindOption(name)) + "]";
+        }
+        text += "\n" + Indented(command.description, "      ");
+    }
+    return text;
+}
+
+// The options with a line of their own, their descriptions in one column.
+std::string OptionsPart() {
+    std::size_t width = 0;
+    for (const OptionSpec& option : OptionTable()) {
+        if (!option.help.empty()) width = std::max(width, Synopsis(option).size());
+    }
+    std::string text = "options:\n";
+    for (const OptionSpec& option : OptionTable()) {
+        if (option.help.empty()) continue;
+        std::string synopsis = Synopsis(option);
+        synopsis.resize(width, ' ');
+        text += "  " + synopsis + "  " + std::string(option.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return std::string(kHeading) + "\n" + CommandsPart() + "\n" + OptionsPart() + "\n" +
+           std::string(kExitStatus);
 }
 
 }  // namespace marvkao::cli

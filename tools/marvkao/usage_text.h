@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace marvkao::cli {
 
-// What --help prints.
-std::string_view UsageText();
+// What --help prints, made from the command and option tables.
+std::string UsageText();
 
 }  // namespace marvkao::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+// Every command and option of marvkao, in the order --help lists them. A new command is one row
+// of CommandTable() (its runner declared in commands.h, its file in CMakeLists.txt); the
+// parser, the checks, the usage text and the dispatch all read the table. A new option is one
+// row of OptionTable().
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+#include "messages.h"
+
+namespace marvkao::cli {
+
+struct OptionSpec {
+    std::string_view name;       // without dashes: "names" is typed --names
+    std::string_view alias;      // another name, such as "h" for help; may be empty
+    std::string_view valueName;  // "FILE" in "--names FILE"; empty for a switch
+    // The line under "options:" in the usage text; empty for options that the commands taking
+    // them explain themselves.
+    std::string_view help;
+    // Checks one value of the option: the one-line refusal, or nothing. Null: any value goes.
+    std::optional<std::string> (*checkValue)(std::string_view value);
+};
+
+struct CommandSpec {
+    std::string_view name;
+    std::string_view operands;              // one word per operand: "FACEFILE ID|all OUT"
+    std::vector<std::string_view> options;  // names of the options it takes, in usage order
+    std::string_view description;           // lines of the usage text under the command's synopsis
+    bool needsGui;                          // draws text, so it needs a GUI application object
+    CommandStatus (*run)(const CommandLine& commandLine);
+};
+
+const std::vector<OptionSpec>& OptionTable();
+const std::vector<CommandSpec>& CommandTable();
+
+// The row of that name, or null.
+const OptionSpec* FindOption(std::string_view name);
+const CommandSpec* FindCommand(std::string_view name);
+
+// The number of operands the command takes: the words of its operands text.
+std::size_t OperandCount(const CommandSpec& command);
+
+// The value of --scale: a whole number from 1 to the largest contact sheet scale.
+std::optional<int> ParseScale(std::string_view text);
+
+}  // namespace marvkao::cli
