@@ -8,9 +8,10 @@
 
 namespace marvkao {
 
-// Writes `bytes` as the whole file at `path` through a temporary file that replaces the target
-// only when everything was written, so a failed save never leaves a half-written file behind.
-// Fails with the system's explanation.
+// Writes `bytes` (made in memory beforehand) as the whole file at `path` with the core's atomic
+// writer (platform::ReplaceFileContents): a temporary file in the same folder, flushed to the
+// disk, then renamed over the target, so a failed save never leaves a half-written file behind
+// and an existing file keeps its permission bits. Fails with a short explanation.
 Status<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Encodes `image` in the named Qt image format ("png", "bmp", ...) and writes it like
