@@ -41,6 +41,24 @@ TEST(CliConvert, ReportsApproximatedPixelsAndWritesPngToo) {
     EXPECT_EQ(image.pixelIndex(63, 0), 7);  // (250, 250, 250)
 }
 
+// Counts take their plural form: "1 pixel", "2 pixels".
+TEST(CliConvert, CountsOfApproximatedPixelsReadRight) {
+    TempFolder folder;
+    for (const int offColour : {1, 2}) {
+        QImage picture =
+            ::marvkao::FaceToQImage(PatternFace()).convertToFormat(QImage::Format_RGB32);
+        for (int x = 0; x < offColour; ++x) picture.setPixel(x, 79, qRgb(250, 250, 250));
+        const std::string in = folder.file("drawing.png");
+        ASSERT_TRUE(picture.save(QString::fromStdString(in)));
+        const CliRun run = RunMarvkao({"convert", in, folder.file("face.bmp")});
+        ASSERT_TRUE(Succeeded(run));
+        const std::string expected = offColour == 1
+                                         ? "; 1 pixel approximated to the nearest face colour\n"
+                                         : "; 2 pixels approximated to the nearest face colour\n";
+        EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    }
+}
+
 TEST(CliConvert, RefusesAWrongSizeOrTypeAndWritesNothing) {
     TempFolder folder;
     EXPECT_TRUE(FailedWithOneLine(

@@ -47,7 +47,7 @@ TEST_F(CliImport, WritesPixelValuesAboveSevenAsColourZeroAndSaysSo) {
     WriteAllBytes(m_folder.file("odd.bmp"), bitmap);
     const CliRun run = RunMarvkao({"import", m_faceFile, "1", m_folder.file("odd.bmp")});
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_NE(run.out.find("1 pixels had values above 7 and were written as colour 0"),
+    EXPECT_NE(run.out.find("1 pixel had a value above 7 and was written as colour 0"),
               std::string::npos)
         << run.out;
     IndexedFaceImage expected = PatternFace();

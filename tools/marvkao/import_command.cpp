@@ -41,8 +41,7 @@ Result<PreparedPicture, std::string> ReadAcceptedBitmap(const std::string& pictu
     const auto beyondPalette = std::count_if(prepared.image.begin(), prepared.image.end(),
                                              [](std::uint8_t value) { return value > 7; });
     if (beyondPalette > 0) {
-        prepared.note = std::to_string(beyondPalette) +
-                        " pixels had values above 7 and were written as colour 0";
+        prepared.note = PixelsAboveSevenNote(static_cast<std::size_t>(beyondPalette));
     }
     return prepared;
 }
@@ -52,8 +51,7 @@ Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& pictur
     const auto mapped = LoadFacePicture(ToQtPath(picturePath));
     if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
     return PreparedPicture{mapped.value().image,
-                           std::to_string(mapped.value().approximatedPixels) +
-                               " pixels approximated to the nearest face colour"};
+                           ApproximatedPixelsNote(mapped.value().approximatedPixels)};
 }
 
 // One line for a face that could not be replaced; the refusals before the write say that

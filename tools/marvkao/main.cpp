@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -44,6 +45,14 @@ std::unique_ptr<QCoreApplication> MakeApplication(const CommandLine& commandLine
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// The tool speaks English; its translation gives counted texts their plural forms ("1 pixel",
+// "4 pixels").
+void InstallTextForms(QTranslator& translator) {
+    if (translator.load(QStringLiteral(":/i18n/marvkao_en.qm"))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +76,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const auto application = MakeApplication(commandLine.value(), qtArgc, qtArgv);
+    QTranslator textForms;
+    InstallTextForms(textForms);
     const marvkao::cli::CommandStatus outcome =
         commandLine.value().command->run(commandLine.value());
     if (!outcome) {

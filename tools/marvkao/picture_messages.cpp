@@ -1,5 +1,9 @@
 #include "picture_messages.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+#include <limits>
+
 #include "messages.h"
 
 namespace marvkao::cli {
@@ -16,6 +20,29 @@ std::string PictureLoadRefusal(const PictureLoadError& error, const std::string&
                    std::to_string(error.actualSize.height()) + " pixels; a face is 64 x 80";
     }
     return "the picture " + Quoted(picturePath) + " cannot be read";
+}
+
+namespace {
+
+// QCoreApplication::translate takes an int; no count of pixels comes near its limit.
+int CountForText(std::size_t count) {
+    return static_cast<int>(
+        std::min<std::size_t>(count, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+}
+
+}  // namespace
+
+// The translation chooses the plural form for %n.
+std::string ApproximatedPixelsNote(std::size_t count) {
+    return ToUtf8(QCoreApplication::translate("marvkao",
+                                              "%n pixel(s) approximated to the nearest face colour",
+                                              nullptr, CountForText(count)));
+}
+
+std::string PixelsAboveSevenNote(std::size_t count) {
+    return ToUtf8(QCoreApplication::translate(
+        "marvkao", "%n pixel(s) had values above 7 and were written as colour 0", nullptr,
+        CountForText(count)));
 }
 
 }  // namespace marvkao::cli

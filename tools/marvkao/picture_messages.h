@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "imageio/face_picture_load.h"
@@ -8,5 +9,9 @@ namespace marvkao::cli {
 
 // The one line that says why LoadFacePicture refused the picture at `picturePath`.
 std::string PictureLoadRefusal(const PictureLoadError& error, const std::string& picturePath);
+
+// "1 pixel approximated ...", "4 pixels approximated ...": counts in the plural form they take.
+std::string ApproximatedPixelsNote(std::size_t count);
+std::string PixelsAboveSevenNote(std::size_t count);
 
 }  // namespace marvkao::cli

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Brings the translation files in translations/ up to date with the texts of the sources (Qt's
+# lupdate, through the build's update_translations target). New texts come in unfinished:
+# translate them in the .ts file (by hand or with Qt Linguist, `linguist translations/X.ts`);
+# the translations test fails while any text has no translation.
+set -euo pipefail
+source "$(dirname "$0")/setup-common.sh"
+cd "$marvkao_root"
+
+install_missing_packages
+configure_and_build build
+say "updating translations/*.ts from the sources"
+cmake --build build --target update_translations
+say "texts without a translation:"
+grep -c 'type="unfinished"' translations/*.ts || true
