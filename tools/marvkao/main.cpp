@@ -11,6 +11,7 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
+#include "common/version.h"
 #include "usage_text.h"
 
 namespace {
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (commandLine.value().version) {
-        marvkao::cli::PrintLine("marvkao " MARVKAO_VERSION);
+        marvkao::cli::PrintLine("marvkao " + std::string(marvkao::kVersion));
         return 0;
     }
 
