@@ -1,37 +1,53 @@
 // Benchmarks of the editor window under the offscreen platform, each against a reference
 // measured in the same run; the ratios are printed after the run:
-//   PaintPage / DrawPreparedImages
+//   PaintPage / DrawPreparedImages                                    goal <= 2
 //       one full paint of the grid area and the preview (15 tiles with names, frame, preview,
 //       the group box) against drawing the same 15 faces and the preview, prepared as QImages
 //       beforehand, with a QPainter into an image of the same size
-//   StartUpToFirstPaintedPage / EmptyDialogToFirstPaint
-//       constructing the editor on the demo game (reading the face file and the names list),
-//       showing it and processing events until it has painted, against the same for an empty
-//       QDialog of the same size
+//   StartUpToFirstPaintedPage/100000 / StartUpToFirstPaintedPage/47   goal <= 1.2
+//       constructing the editor (reading the face file and the names list), showing it and
+//       processing events until it has painted, with a face file of 100 000 faces against one
+//       of 47 (the demo game); also against an empty QDialog of the same size
+//   PageThereAndBack/100000 / PageThereAndBack/47                     goal <= 1.2
+//       ">>" to the last page of 100 000 faces and "<<" back, against ">" to page 2 of 47
+//       faces and "<" back, each page painted
+//   peak memory with 100 000 faces / with 47                          goal <= 1.3
+//       the largest resident size of a child process that starts the editor, paints the first
+//       page, goes to the last page and paints it
 //
 // Run: build/bin/marvkao-bench-gui [Google Benchmark flags]
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/korean_font_fallback.h"
+#include "demo/demo_faces.h"
 #include "imageio/face_qimage.h"
 #include "ratio_reporter.h"
 #include "screenshot/demo_session.h"
 #include "screenshot/silent_prompts.h"
 #include "settings/program_folder.h"
+#include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
+#include "ui/korean_font_fallback.h"
 
 namespace {
 
@@ -66,9 +82,21 @@ bool ShowAndWaitForPaint(QWidget& widget) {
     return paints.Count() > 0;
 }
 
+// The program folder (settings naming a game folder) for each face count of KAODATA.MV.
+std::map<int, std::string>& ProgramFolders() {
+    static std::map<int, std::string> folders;
+    return folders;
+}
+
+constexpr int kDemoFaces = 47;
+constexpr int kLargeFaces = 100000;
+
+void UseDemoGame() { marvkao::SetProgramFolderForTesting(ProgramFolders()[kDemoFaces]); }
+
 // --- One page ----------------------------------------------------------------------------
 
 void PaintPage(benchmark::State& state) {
+    UseDemoGame();
     SilentPrompts prompts;
     CFaceEditorDlg dialog(prompts);
     if (!ShowAndWaitForPaint(dialog) || dialog.FacesOnPage() != face_grid::kSlotCount) {
@@ -88,8 +116,8 @@ void PaintPage(benchmark::State& state) {
 std::vector<QImage> PreparedPageImages(const CFaceEditorDlg& dialog) {
     std::vector<QImage> images;
     for (int slot = 0; slot < face_grid::kSlotCount; ++slot) {
-        if (const marvkao::FaceRecord* record = dialog.FaceInSlot(slot)) {
-            images.push_back(marvkao::FaceToQImage(record->m_indexedImage));
+        if (const marvkao::IndexedFaceImage* face = dialog.FaceInSlot(slot)) {
+            images.push_back(marvkao::FaceToQImage(*face));
         }
     }
     images.push_back(marvkao::FaceToQImage(dialog.WorkingPicture()));
@@ -97,6 +125,7 @@ std::vector<QImage> PreparedPageImages(const CFaceEditorDlg& dialog) {
 }
 
 void DrawPreparedImages(benchmark::State& state) {
+    UseDemoGame();
     SilentPrompts prompts;
     const CFaceEditorDlg dialog(prompts);
     const std::vector<QImage> images = PreparedPageImages(dialog);
@@ -119,14 +148,25 @@ void DrawPreparedImages(benchmark::State& state) {
     }
 }
 
-// --- Start-up ------------------------------------------------------------------------------
+// --- Start-up and paging, small and large face file -------------------------------------
+
+bool UseProgramFolderFor(benchmark::State& state) {
+    const auto found = ProgramFolders().find(static_cast<int>(state.range(0)));
+    if (found == ProgramFolders().end()) {
+        state.SkipWithError("no game prepared for this face count");
+        return false;
+    }
+    marvkao::SetProgramFolderForTesting(found->second);
+    return true;
+}
 
 void StartUpToFirstPaintedPage(benchmark::State& state) {
+    if (!UseProgramFolderFor(state)) return;
     SilentPrompts prompts;
     for (auto _ : state) {
         CFaceEditorDlg dialog(prompts);
         if (!ShowAndWaitForPaint(dialog) || dialog.FacesOnPage() != face_grid::kSlotCount) {
-            state.SkipWithError("the editor did not paint a full page of the demo game");
+            state.SkipWithError("the editor did not paint a full page");
             break;
         }
     }
@@ -145,6 +185,127 @@ void EmptyDialogToFirstPaint(benchmark::State& state) {
     }
 }
 
+// Triggers `command` as its button does and paints the page it leads to.
+void RunAndPaint(CFaceEditorDlg& dialog, EditorCommand command, QImage& target) {
+    dialog.Actions().Action(command)->trigger();
+    QCoreApplication::processEvents();
+    const QRect area = PaintedArea();
+    dialog.render(&target, QPoint(), QRegion(area));
+    benchmark::DoNotOptimize(target.constBits());
+}
+
+// The large file goes to its last page and back, the demo game to page 2 and back.
+void PageThereAndBack(benchmark::State& state) {
+    if (!UseProgramFolderFor(state)) return;
+    const bool large = state.range(0) == kLargeFaces;
+    const EditorCommand there = large ? EditorCommand::LastPage : EditorCommand::NextPage;
+    const EditorCommand back = large ? EditorCommand::FirstPage : EditorCommand::PreviousPage;
+    SilentPrompts prompts;
+    CFaceEditorDlg dialog(prompts);
+    if (!ShowAndWaitForPaint(dialog)) {
+        state.SkipWithError("the editor did not paint");
+        return;
+    }
+    QImage target(PaintedArea().size(), QImage::Format_RGB32);
+    const int expectedPage = large ? dialog.Session().LastPage() : 2;
+    for (auto _ : state) {
+        RunAndPaint(dialog, there, target);
+        if (dialog.Page() != expectedPage) {
+            state.SkipWithError("the page did not change");
+            break;
+        }
+        RunAndPaint(dialog, back, target);
+    }
+}
+
+// --- Peak memory -----------------------------------------------------------------------------
+
+constexpr const char* kPeakMemoryChildFlag = "--peak-memory-child=";
+
+// In the child: the editor on the game of `programFolder`, first page and last page painted;
+// prints the peak resident size in KiB.
+int RunPeakMemoryChild(const std::string& programFolder) {
+    marvkao::SetProgramFolderForTesting(programFolder);
+    SilentPrompts prompts;
+    CFaceEditorDlg dialog(prompts);
+    if (!ShowAndWaitForPaint(dialog)) return 1;
+    QImage target(PaintedArea().size(), QImage::Format_RGB32);
+    RunAndPaint(dialog, EditorCommand::LastPage, target);
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0) return 1;
+    std::printf("%ld\n", usage.ru_maxrss);
+    return 0;
+}
+
+// Peak resident sizes in KiB by face count, measured in child processes.
+std::map<int, double>& PeakMemory() {
+    static std::map<int, double> peaks;
+    return peaks;
+}
+
+void PeakMemoryOfTheEditor(benchmark::State& state) {
+    const int faces = static_cast<int>(state.range(0));
+    const auto found = ProgramFolders().find(faces);
+    if (found == ProgramFolders().end()) {
+        state.SkipWithError("no game prepared for this face count");
+        return;
+    }
+    double peakKib = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(kPeakMemoryChildFlag) + QString::fromStdString(found->second)});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            state.SkipWithError("the measuring child failed");
+            return;
+        }
+        peakKib = std::max(peakKib,
+                           QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble());
+    }
+    state.counters["peak_KiB"] = peakKib;
+    PeakMemory()[faces] = peakKib;
+}
+
+void PrintMemoryRatio(std::FILE* out) {
+    const auto large = PeakMemory().find(kLargeFaces);
+    const auto small = PeakMemory().find(kDemoFaces);
+    if (large == PeakMemory().end() || small == PeakMemory().end() || small->second <= 0) return;
+    const double ratio = large->second / small->second;
+    std::fprintf(out, "  %-36s / %-26s = %7.2f  (goal <= 1.3: %s)\n", "peak memory, 100000 faces",
+                 "47 faces", ratio, ratio <= 1.3 ? "met" : "NOT met");
+}
+
+// --- Games -------------------------------------------------------------------------------------
+
+// The demo game with its KAODATA.MV grown to `faceCount` faces: the demo's faces first, demo
+// faces again on the last page, and zeros (faces of colour 0) between them, left as a hole in
+// the file where the file system allows.
+bool GrowMainFaceFile(const std::string& gameFolder, int faceCount) {
+    const std::string path = gameFolder + "/KAODATA.MV";
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const std::vector<std::uint8_t> lastPage =
+        marvkao::demo::BuildDemoFaceFile(face_grid::kSlotCount, 7);
+    const qint64 lastPageStart = static_cast<qint64>(faceCount - face_grid::kSlotCount) * 1920;
+    return file.seek(lastPageStart) &&
+           file.write(reinterpret_cast<const char*>(lastPage.data()),
+                      static_cast<qint64>(lastPage.size())) == static_cast<qint64>(lastPage.size());
+}
+
+bool PrepareGames(const QString& scratch) {
+    for (const int faces : {kDemoFaces, kLargeFaces}) {
+        const auto session = marvkao::demo::PrepareDemoSession(
+            (scratch + QStringLiteral("/%1").arg(faces)).toStdString());
+        if (!session) return false;
+        if (faces != kDemoFaces && !GrowMainFaceFile(session.value().gameFolder, faces))
+            return false;
+        ProgramFolders()[faces] = session.value().programFolder;
+    }
+    UseDemoGame();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,25 +314,37 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallKoreanFontFallback();
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kPeakMemoryChildFlag)) {
+        return RunPeakMemoryChild(std::string(argv[1] + std::strlen(kPeakMemoryChildFlag)));
+    }
 
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
         std::fprintf(stderr, "marvkao-bench-gui: cannot create a temporary folder\n");
         return 1;
     }
-    const auto session = marvkao::demo::PrepareDemoSession(scratch.path().toStdString());
-    if (!session) {
-        std::fprintf(stderr, "marvkao-bench-gui: cannot write the demo game\n");
+    if (!PrepareGames(scratch.path())) {
+        std::fprintf(stderr, "marvkao-bench-gui: cannot write the games\n");
         return 1;
     }
-    marvkao::SetProgramFolderForTesting(session.value().programFolder);
 
     benchmark::RegisterBenchmark("PaintPage", PaintPage)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DrawPreparedImages", DrawPreparedImages)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StartUpToFirstPaintedPage", StartUpToFirstPaintedPage)
+        ->Arg(kDemoFaces)
+        ->Arg(kLargeFaces)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EmptyDialogToFirstPaint", EmptyDialogToFirstPaint)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PageThereAndBack", PageThereAndBack)
+        ->Arg(kDemoFaces)
+        ->Arg(kLargeFaces)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PeakMemoryOfTheEditor", PeakMemoryOfTheEditor)
+        ->Arg(kDemoFaces)
+        ->Arg(kLargeFaces)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
@@ -179,9 +352,14 @@ int main(int argc, char** argv) {
     marvkao::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.HasAny()) {
-        std::fprintf(reporter.RatioStream(), "\nRatios of the CPU times:\n");
-        reporter.PrintRatio("PaintPage", "DrawPreparedImages");
-        reporter.PrintRatio("StartUpToFirstPaintedPage", "EmptyDialogToFirstPaint");
+        std::FILE* out = reporter.RatioStream();
+        std::fprintf(out, "\nRatios of the CPU times:\n");
+        reporter.PrintRatio("PaintPage", "DrawPreparedImages", 2.0);
+        reporter.PrintRatio("StartUpToFirstPaintedPage/100000", "StartUpToFirstPaintedPage/47",
+                            1.2);
+        reporter.PrintRatio("StartUpToFirstPaintedPage/47", "EmptyDialogToFirstPaint");
+        reporter.PrintRatio("PageThereAndBack/100000", "PageThereAndBack/47", 1.2);
+        PrintMemoryRatio(out);
     }
     return 0;
 }

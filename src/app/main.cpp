@@ -2,8 +2,8 @@
 #include <QApplication>
 
 #include "app/face_editor_app.h"
-#include "app/korean_font_fallback.h"
-#include "app/program_icon.h"
+#include "ui/korean_font_fallback.h"
+#include "ui/program_icon.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -3,6 +3,8 @@
 // The few things that differ between operating systems. Each has one implementation per
 // platform (platform_posix.cpp here); nothing else in the library uses #ifdef for them.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,14 @@ enum class FileReadError {
 
 // All bytes of the regular file at `path`, when it holds at most `maxBytes` of them.
 Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+// The size in bytes of the regular file at `path`, which this process may read.
+Result<std::uint64_t, FileReadError> ReadableFileSize(const std::string& path);
+
+// Reads up to `size` bytes at byte `offset` of the regular file at `path` into `buffer`; the
+// count read, fewer than `size` only where the file ends.
+Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint64_t offset,
+                                              void* buffer, std::size_t size);
 
 // Makes the file at `path` hold exactly `bytes`, so that no reader ever sees it half written: the
 // bytes go to a temporary file in the same folder, which is flushed to the disk and then renamed

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -237,6 +238,49 @@ Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::s
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
     return bytes;
+}
+
+namespace {
+
+// The regular file at `path` opened for reading; an error for anything else.
+Result<int, FileReadError> OpenRegularFileForReading(const std::string& path,
+                                                     FileDescriptor& file) {
+    // Not blocking keeps a named pipe from stalling the open; such entries are refused below.
+    file.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.valid()) {
+        return (errno == ENOENT || errno == ENOTDIR) ? FileReadError::Missing
+                                                     : FileReadError::Unreadable;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return FileReadError::Unreadable;
+    }
+    return file.get();
+}
+
+}  // namespace
+
+Result<std::uint64_t, FileReadError> ReadableFileSize(const std::string& path) {
+    FileDescriptor file;
+    const auto opened = OpenRegularFileForReading(path, file);
+    if (!opened) return opened.error();
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return FileReadError::Unreadable;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint64_t offset,
+                                              void* buffer, std::size_t size) {
+    FileDescriptor file;
+    const auto opened = OpenRegularFileForReading(path, file);
+    if (!opened) return opened.error();
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
+        ::lseek(file.get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
+        return FileReadError::Unreadable;
+    }
+    const ssize_t got = ReadUpTo(file.get(), static_cast<char*>(buffer), size);
+    if (got < 0) return FileReadError::Unreadable;
+    return static_cast<std::size_t>(got);
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {

@@ -61,6 +61,13 @@ NameEncoding DetectNameEncoding(const FaceList& faces) {
     return NameEncoding::Utf8;
 }
 
+NameEncoding DetectNameEncoding(const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        if (!IsValidUtf8(name)) return NameEncoding::Cp949;
+    }
+    return NameEncoding::Utf8;
+}
+
 bool Cp949DecodingAvailable() { return QStringDecoder(kCp949DecoderName).isValid(); }
 
 QString DecodeFaceName(std::string_view nameBytes, NameEncoding encoding) {

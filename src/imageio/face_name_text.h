@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string_view>
+#include <vector>
 
 #include "facedata/face_store.h"
 
@@ -16,6 +17,8 @@ enum class NameEncoding {
 // Utf8 when every name of the faces is valid UTF-8 (a list of plain ASCII names included),
 // otherwise Cp949. Korean names in code page 949 are practically never valid UTF-8 all at once.
 NameEncoding DetectNameEncoding(const FaceList& faces);
+// The same judged from the names alone.
+NameEncoding DetectNameEncoding(const std::vector<std::string_view>& names);
 
 // The name as text. Code page 949 is read with Microsoft's table ("windows-949"), which also
 // knows the extended Hangul such as C6 52 (힣). Bytes that do not decode, a character cut off

@@ -4,12 +4,14 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 
-#include "app/dialog_units.h"
-#include "app/program_icon.h"
 #include "ui/dialog_key_guard.h"
+#include "ui/dialog_units.h"
+#include "ui/editor_actions.h"
 #include "ui/korean_fonts.h"
+#include "ui/program_icon.h"
 #include "ui/ui_texts.h"
 
 CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
@@ -20,38 +22,32 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
       m_labelFont(LabelFont()),
       m_nameFont(NameFont()),
       m_hIcon(ProgramIcon()) {
-    m_strPageText = QStringLiteral("0 / 0");
-    m_workingPicture.fill(0);
-
     setWindowTitle(ui_text::DialogCaption());
     setFont(DialogFont());
     setFixedSize(dialog_units::MainClientPixels());
+    setWindowIcon(m_hIcon);
     CreateControls();
-    ConnectControls();
+    Label(IDC_FACE_NUMBER)->setFont(m_labelFont);
+    Label(IDC_FACE_NAME)->setFont(m_labelFont);
+    SetLabelText(IDC_PAGE_TEXT, QStringLiteral("0 / 0"));
+    SetLabelText(IDC_FACE_NUMBER, QString());
+    SetLabelText(IDC_FACE_NAME, QString());
+
+    m_actions = new EditorActions(m_session, *this);
+    ConnectActions();
+    ConnectSession();
     new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
-    // A picture file dropped on the window is imported (face_editor_picture_files.cpp).
+    // A picture file dropped on the window is imported (face_editor_commands.cpp).
     setAcceptDrops(true);
 
-    OnInitDialog();
+    StartSession();
 }
 
-CFaceEditorDlg::~CFaceEditorDlg() { FreeFaceList(); }
+CFaceEditorDlg::~CFaceEditorDlg() { m_session.disconnect(this); }
 
-void CFaceEditorDlg::OnInitDialog() {
-    UpdateData();
-    setWindowIcon(m_hIcon);
-    EnableControl(IDC_OPEN_PICTURE, false);
-    EnableControl(IDC_REPLACE_PICTURE, false);
-    m_nPage = 1;
-    m_nSelectedSlot = -1;
-    Control(IDC_FACE_NUMBER)->setFont(m_labelFont);
-    Control(IDC_FACE_NAME)->setFont(m_labelFont);
-    m_pFaceBitmapInfo = marvkao::BuildFaceBitmapInfo();
-    CheckGameFolder();
-}
-
-QString CFaceEditorDlg::DisplayName(const marvkao::FaceRecord& record) const {
-    return marvkao::DecodeFaceName(record.m_strName, m_namesEncoding);
+QString CFaceEditorDlg::DisplayName(int slot) const {
+    const std::optional<int> id = m_session.FaceIdInSlot(slot);
+    return id ? m_session.FaceName(*id) : QString();
 }
 
 void CFaceEditorDlg::reject() {

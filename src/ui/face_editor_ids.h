@@ -1,20 +1,37 @@
 #pragma once
 
-// Identifiers of the main dialog, its controls and its commands. Each control's objectName is
-// the name of its identifier (for example "IDC_OPEN_PICTURE").
+// Identifiers of the main dialog's controls, each listed once: the enum below and the control's
+// objectName (the name of its identifier, for example "IDC_OPEN_PICTURE") both come from here.
+#define MARVKAO_MAIN_CONTROLS(X)                                                     \
+    X(IDC_GRID_FRAME, -1) /* the group box around the face grid has no identifier */ \
+    X(IDC_OPEN_PICTURE, 1000)                                                        \
+    X(IDC_NEXT_PAGE, 1001)                                                           \
+    X(IDC_LAST_PAGE, 1002)                                                           \
+    X(IDC_FIRST_PAGE, 1003)                                                          \
+    X(IDC_PREV_PAGE, 1004)                                                           \
+    X(IDC_REPLACE_PICTURE, 1005)                                                     \
+    X(IDC_SOURCE_COMBO, 1006)                                                        \
+    X(IDC_PAGE_TEXT, 1007)                                                           \
+    X(IDC_FACE_NUMBER, 1008)                                                         \
+    X(IDC_FACE_NAME, 1009)
+
 enum ControlId : int {
-    IDC_GRID_FRAME = -1,  // the group box around the face grid has no identifier of its own
-    IDC_OPEN_PICTURE = 1000,
-    IDC_NEXT_PAGE = 1001,
-    IDC_LAST_PAGE = 1002,
-    IDC_FIRST_PAGE = 1003,
-    IDC_PREV_PAGE = 1004,
-    IDC_REPLACE_PICTURE = 1005,
-    IDC_SOURCE_COMBO = 1006,
-    IDC_PAGE_TEXT = 1007,
-    IDC_FACE_NUMBER = 1008,
-    IDC_FACE_NAME = 1009,
+#define MARVKAO_CONTROL_ENUM(name, value) name = value,
+    MARVKAO_MAIN_CONTROLS(MARVKAO_CONTROL_ENUM)
+#undef MARVKAO_CONTROL_ENUM
 };
+
+// The objectName of control `id` ("IDC_OPEN_PICTURE"); empty for a value that names no control.
+constexpr const char* ControlObjectName(ControlId id) {
+    switch (id) {
+#define MARVKAO_CONTROL_NAME(name, value) \
+    case name:                            \
+        return #name;
+        MARVKAO_MAIN_CONTROLS(MARVKAO_CONTROL_NAME)
+#undef MARVKAO_CONTROL_NAME
+    }
+    return "";
+}
 
 inline constexpr int IDD_MAIN = 102;
 

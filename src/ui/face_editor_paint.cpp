@@ -1,9 +1,8 @@
-// Painting of the face grid, the selection frame and the preview, and selection by mouse.
-// Painting also counts the faces of the page: the page buttons and the mouse rely on that count.
+// Painting of the face grid, the selection frame and the preview from the session's state, and
+// selection by mouse.
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "imageio/face_qimage.h"
 #include "ui/face_editor_dlg.h"
@@ -29,9 +28,7 @@ QPen SelectionPen() {
 
 }  // namespace
 
-void CFaceEditorDlg::paintEvent(QPaintEvent* /*event*/) { OnPaint(); }
-
-void CFaceEditorDlg::OnPaint() {
+void CFaceEditorDlg::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -51,32 +48,18 @@ void CFaceEditorDlg::PaintMinimizedIcon(QPainter& painter) {
 }
 
 void CFaceEditorDlg::PaintFaceGrid(QPainter& painter) {
-    const int firstId = marvkao::FaceIdAt(m_nPage, 0);
-    auto current = std::find_if(m_faceList.begin(), m_faceList.end(),
-                                [firstId](const auto& record) { return record->m_nId == firstId; });
-    m_nFacesOnPage = 0;
-    for (int slot = 0; slot < face_grid::kSlotCount && current != m_faceList.end();
-         ++slot, ++current) {
-        PaintTile(painter, slot, **current);
-        ++m_nFacesOnPage;
-    }
-    // The page holds fewer faces than the selected slot needs: select its first face and show
-    // that face in the preview too, so the preview always shows the framed face. (Slot 0 on a
-    // page without faces stays as it is, so painting does not ask for painting again.)
-    if (m_nFacesOnPage < m_nSelectedSlot + 1 && m_nSelectedSlot > 0) {
-        m_nSelectedSlot = 0;
-        CopySelectedFaceToWorkingPicture();
-        update(face_grid::PreviewRect());
+    const int faces = m_session.FacesOnPage();
+    for (int slot = 0; slot < faces; ++slot) {
+        if (const marvkao::IndexedFaceImage* face = m_session.FaceInSlot(slot)) {
+            PaintTile(painter, slot, *face);
+        }
     }
 }
 
-void CFaceEditorDlg::PaintTile(QPainter& painter, int slot, const marvkao::FaceRecord& record) {
-    if (m_pFaceBitmapInfo) {
-        painter.fillRect(face_grid::TileRect(slot), kTileColour);
-        painter.drawImage(face_grid::CellRect(slot).topLeft(),
-                          marvkao::FaceToQImage(record.m_indexedImage));
-    }
-    const QString name = DisplayName(record);
+void CFaceEditorDlg::PaintTile(QPainter& painter, int slot, const marvkao::IndexedFaceImage& face) {
+    painter.fillRect(face_grid::TileRect(slot), kTileColour);
+    painter.drawImage(face_grid::CellRect(slot).topLeft(), marvkao::FaceToQImage(face));
+    const QString name = DisplayName(slot);
     if (name.isEmpty()) return;
     const QRect nameRect = face_grid::NameRect(slot);
     painter.save();
@@ -88,37 +71,27 @@ void CFaceEditorDlg::PaintTile(QPainter& painter, int slot, const marvkao::FaceR
 }
 
 void CFaceEditorDlg::PaintSelection(QPainter& painter) {
-    if (m_nSelectedSlot < 0 || m_nFacesOnPage < 1) return;
-    const auto path = face_grid::SelectionFramePath(m_nSelectedSlot);
+    if (!m_session.HasSelectedFace()) return;
+    const auto path = face_grid::SelectionFramePath(m_session.SelectedSlot());
     painter.save();
     painter.setPen(SelectionPen());
     painter.drawPolyline(path.data(), static_cast<int>(path.size()));
     painter.restore();
-
-    m_strFaceNumber = QStringLiteral("No. %1").arg(marvkao::FaceIdAt(m_nPage, m_nSelectedSlot));
-    const marvkao::FaceRecord* record = FindFaceAt(m_nSelectedSlot);
-    m_strFaceName = record != nullptr ? DisplayName(*record) : QString();
-    UpdateData();
 }
 
 void CFaceEditorDlg::PaintPreview(QPainter& painter) {
-    if (m_nSelectedSlot < 0 || !m_pFaceBitmapInfo) return;
-    painter.drawImage(face_grid::PreviewRect().topLeft(), marvkao::FaceToQImage(m_workingPicture));
+    if (m_session.SelectedSlot() < 0) return;
+    painter.drawImage(face_grid::PreviewRect().topLeft(),
+                      marvkao::FaceToQImage(m_session.WorkingPicture()));
 }
 
 void CFaceEditorDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        OnLButtonDown(event->position().toPoint());
+        // A click on a face selects it; anywhere else it does nothing.
+        if (const std::optional<int> slot = face_grid::SlotAt(event->position().toPoint())) {
+            m_session.Select(*slot);
+        }
         return;
     }
     QDialog::mousePressEvent(event);
-}
-
-void CFaceEditorDlg::OnLButtonDown(const QPoint& point) {
-    const std::optional<int> slot = face_grid::SlotAt(point);
-    if (!slot || *slot + 1 > m_nFacesOnPage) return;
-    m_nSelectedSlot = *slot;
-    CopySelectedFaceToWorkingPicture();
-    EnableControl(IDC_REPLACE_PICTURE, false);
-    update();
 }

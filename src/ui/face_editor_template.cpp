@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/dialog_units.h"
+#include "ui/dialog_units.h"
 #include "ui/face_editor_dlg.h"
 
 namespace {
@@ -17,7 +17,6 @@ enum class ControlKind { GroupBox, PushButton, PageButton, ComboBox, Static };
 
 struct ControlTemplate {
     ControlId id;
-    const char* name;
     ControlKind kind;
     const char* text;  // UTF-8
     QRect dialogUnits;
@@ -29,35 +28,19 @@ struct ControlTemplate {
 constexpr int kClosedComboHeight = 14;
 
 const std::array<ControlTemplate, 11> kMainTemplate = {{
-    {IDC_GRID_FRAME, "IDC_GRID_FRAME", ControlKind::GroupBox, "", QRect(13, 20, 245, 242), {}},
-    {IDC_OPEN_PICTURE,
-     "IDC_OPEN_PICTURE",
-     ControlKind::PushButton,
-     "그림 열기",
-     QRect(273, 117, 50, 14),
-     {}},
-    {IDC_NEXT_PAGE, "IDC_NEXT_PAGE", ControlKind::PageButton, ">", QRect(172, 274, 16, 14), {}},
-    {IDC_LAST_PAGE, "IDC_LAST_PAGE", ControlKind::PageButton, ">>", QRect(193, 274, 16, 14), {}},
-    {IDC_FIRST_PAGE, "IDC_FIRST_PAGE", ControlKind::PageButton, "<<", QRect(128, 274, 16, 14), {}},
-    {IDC_PREV_PAGE, "IDC_PREV_PAGE", ControlKind::PageButton, "<", QRect(149, 274, 16, 14), {}},
-    {IDC_SOURCE_COMBO,
-     "IDC_SOURCE_COMBO",
-     ControlKind::ComboBox,
-     "",
-     QRect(15, 273, 80, kClosedComboHeight),
-     {}},
-    {IDC_PAGE_TEXT, "IDC_PAGE_TEXT", ControlKind::Static, "Static", QRect(218, 274, 35, 13),
+    {IDC_GRID_FRAME, ControlKind::GroupBox, "", QRect(13, 20, 245, 242), {}},
+    {IDC_OPEN_PICTURE, ControlKind::PushButton, "그림 열기", QRect(273, 117, 50, 14), {}},
+    {IDC_NEXT_PAGE, ControlKind::PageButton, ">", QRect(172, 274, 16, 14), {}},
+    {IDC_LAST_PAGE, ControlKind::PageButton, ">>", QRect(193, 274, 16, 14), {}},
+    {IDC_FIRST_PAGE, ControlKind::PageButton, "<<", QRect(128, 274, 16, 14), {}},
+    {IDC_PREV_PAGE, ControlKind::PageButton, "<", QRect(149, 274, 16, 14), {}},
+    {IDC_SOURCE_COMBO, ControlKind::ComboBox, "", QRect(15, 273, 80, kClosedComboHeight), {}},
+    {IDC_PAGE_TEXT, ControlKind::Static, "Static", QRect(218, 274, 35, 13),
      Qt::AlignRight | Qt::AlignVCenter},
-    {IDC_FACE_NUMBER, "IDC_FACE_NUMBER", ControlKind::Static, "Static", QRect(117, 10, 33, 8),
+    {IDC_FACE_NUMBER, ControlKind::Static, "Static", QRect(117, 10, 33, 8),
      Qt::AlignHCenter | Qt::AlignTop},
-    {IDC_FACE_NAME, "IDC_FACE_NAME", ControlKind::Static, "", QRect(277, 88, 40, 13),
-     Qt::AlignCenter},
-    {IDC_REPLACE_PICTURE,
-     "IDC_REPLACE_PICTURE",
-     ControlKind::PushButton,
-     "그림 교체",
-     QRect(273, 139, 50, 14),
-     {}},
+    {IDC_FACE_NAME, ControlKind::Static, "", QRect(277, 88, 40, 13), Qt::AlignCenter},
+    {IDC_REPLACE_PICTURE, ControlKind::PushButton, "그림 교체", QRect(273, 139, 50, 14), {}},
 }};
 
 const QColor kFaceNameColour(55, 25, 210);
@@ -96,9 +79,10 @@ QWidget* CreateControl(const ControlTemplate& item, QWidget* dialog) {
 void CFaceEditorDlg::CreateControls() {
     for (const ControlTemplate& item : kMainTemplate) {
         QWidget* control = CreateControl(item, this);
-        control->setObjectName(QString::fromLatin1(item.name));
+        control->setObjectName(QString::fromLatin1(ControlObjectName(item.id)));
         control->setProperty("controlId", static_cast<int>(item.id));
         control->setGeometry(dialog_units::ToPixels(item.dialogUnits));
+        control->setProperty("templateRect", control->geometry());
     }
     m_sourceCombo = findChild<QComboBox*>(QStringLiteral("IDC_SOURCE_COMBO"));
 
@@ -115,27 +99,23 @@ QWidget* CFaceEditorDlg::Control(ControlId id) const {
     return nullptr;
 }
 
-void CFaceEditorDlg::EnableControl(ControlId id, bool enabled) {
-    if (QWidget* control = Control(id)) control->setEnabled(enabled);
-}
+QLabel* CFaceEditorDlg::Label(ControlId id) const { return static_cast<QLabel*>(Control(id)); }
 
-void CFaceEditorDlg::ConnectControls() {
-    const auto connectButton = [this](ControlId id, void (CFaceEditorDlg::*handler)()) {
-        auto* button = static_cast<QPushButton*>(Control(id));
-        connect(button, &QPushButton::clicked, this, handler);
-    };
-    connectButton(IDC_OPEN_PICTURE, &CFaceEditorDlg::OnOpenPicture);
-    connectButton(IDC_REPLACE_PICTURE, &CFaceEditorDlg::OnReplacePicture);
-    connectButton(IDC_PREV_PAGE, &CFaceEditorDlg::OnPrevPage);
-    connectButton(IDC_NEXT_PAGE, &CFaceEditorDlg::OnNextPage);
-    connectButton(IDC_FIRST_PAGE, &CFaceEditorDlg::OnFirstPage);
-    connectButton(IDC_LAST_PAGE, &CFaceEditorDlg::OnLastPage);
-    // The source changes when the user confirms a choice, not while browsing the list.
-    connect(m_sourceCombo, &QComboBox::activated, this, &CFaceEditorDlg::OnSourceSelected);
-}
-
-void CFaceEditorDlg::UpdateData() {
-    static_cast<QLabel*>(Control(IDC_PAGE_TEXT))->setText(m_strPageText);
-    static_cast<QLabel*>(Control(IDC_FACE_NUMBER))->setText(m_strFaceNumber);
-    static_cast<QLabel*>(Control(IDC_FACE_NAME))->setText(m_strFaceName);
+void CFaceEditorDlg::SetLabelText(ControlId id, const QString& text) {
+    QLabel* label = Label(id);
+    label->setText(text);
+    // A text wider than the template's label (page 1334 of 1334, face 100000) widens the label
+    // just enough: a right-aligned label to the right, a centred one to both sides. Texts that
+    // fit keep the template's geometry.
+    const QRect templateRect = label->property("templateRect").toRect();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 1;
+    QRect geometry = templateRect;
+    const bool growsToFit = id == IDC_PAGE_TEXT || id == IDC_FACE_NUMBER;
+    if (growsToFit && needed > templateRect.width()) {
+        const int extra = needed - templateRect.width();
+        if (label->alignment() & Qt::AlignHCenter)
+            geometry.moveLeft(templateRect.left() - extra / 2);
+        geometry.setWidth(needed);
+    }
+    if (label->geometry() != geometry) label->setGeometry(geometry);
 }

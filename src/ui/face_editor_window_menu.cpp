@@ -1,11 +1,12 @@
-// The window menu: a right click on the dialog's free area or Alt+Space opens it. Its items
-// carry window-menu command identifiers and run through OnSysCommand.
+// The window menu (a right click on the dialog's free area or Alt+Space) and the menu of a face
+// or the preview. Both hold the window's EditorActions.
 
+#include <QAction>
 #include <QMenu>
 
-#include "app/about_dialog.h"
+#include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
-#include "ui/ui_texts.h"
+#include "ui/face_grid_geometry.h"
 
 namespace {
 
@@ -16,22 +17,11 @@ constexpr unsigned kCommandGroupMask = 0xFFF0;
 std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("windowMenu"));
-    const auto addCommand = [this, &menu](const QString& text, unsigned commandId) {
-        QAction* action = menu->addAction(text);
-        action->setData(commandId);
-        // Queued, so the command runs after the menu has closed.
-        connect(
-            action, &QAction::triggered, this, [this, commandId] { OnSysCommand(commandId); },
-            Qt::QueuedConnection);
-        return action;
-    };
-    addCommand(ui_text::CloseMenuItem(), SC_CLOSE_COMMAND);
-    addCommand(ui_text::SavePictureMenuItem(), IDM_SAVE_PICTURE)
-        ->setEnabled(CanSaveWorkingPicture());
-    addCommand(ui_text::ImportPictureMenuItem(), IDM_IMPORT_PICTURE)
-        ->setEnabled(CanImportPicture());
+    menu->addAction(m_actions->Action(EditorCommand::Close));
+    menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
+    menu->addAction(m_actions->Action(EditorCommand::ImportPicture));
     menu->addSeparator();
-    addCommand(ui_text::AboutMenuItem(), IDM_ABOUT);
+    menu->addAction(m_actions->Action(EditorCommand::About));
     return menu;
 }
 
@@ -42,8 +32,7 @@ void CFaceEditorDlg::ShowWindowMenu(const QPoint& globalPos) {
 
 void CFaceEditorDlg::OnSysCommand(unsigned commandId) {
     if ((commandId & kCommandGroupMask) == IDM_ABOUT) {
-        CAboutDialog about(this);
-        about.exec();
+        ShowAboutBox();
         return;
     }
     if (commandId == IDM_SAVE_PICTURE) {
@@ -55,4 +44,23 @@ void CFaceEditorDlg::OnSysCommand(unsigned commandId) {
         return;
     }
     if (commandId == SC_CLOSE_COMMAND) close();
+}
+
+std::unique_ptr<QMenu> CFaceEditorDlg::BuildPictureMenu(const QPoint& clientPos) {
+    const std::optional<int> slot = face_grid::SlotAt(clientPos);
+    const bool onFace = slot && m_session.FaceInSlot(*slot) != nullptr;
+    const bool onPreview = !onFace && face_grid::PreviewRect().contains(clientPos) &&
+                           m_session.CanSaveWorkingPicture();
+    if (!onFace && !onPreview) return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("pictureMenu"));
+    if (onFace) {
+        m_nMenuSlot = *slot;
+        menu->addAction(m_actions->Action(EditorCommand::SaveFacePicture));
+        menu->addAction(m_actions->Action(EditorCommand::ImportPictureForFace));
+    } else {
+        menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
+        menu->addAction(m_actions->Action(EditorCommand::ImportPicture));
+    }
+    return menu;
 }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/korean_font_fallback.h"
+#include "ui/korean_font_fallback.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/about_dialog.h"
+#include "ui/about_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/program_icon.h"
+#include "ui/program_icon.h"
 
 namespace {
 

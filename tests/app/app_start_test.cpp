@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/about_dialog.h"
 #include "screenshot/demo_session.h"
 #include "screenshot/silent_prompts.h"
 #include "settings/program_folder.h"
 #include "support/temp_folder.h"
+#include "ui/about_dialog.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_editor_ids.h"
 
@@ -66,7 +66,7 @@ TEST_F(AppStartTest, RunsTheEditorOnTheStoredGameFolderAndEndsWhenItCloses) {
     const bool result = RunApp([&](CFaceEditorDlg& dialog) {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.parentWidget(), nullptr);
-        facesLoaded = dialog.Faces().size();
+        facesLoaded = dialog.FaceCount();
         dialog.close();
     });
     EXPECT_FALSE(result);
@@ -80,7 +80,7 @@ TEST_F(AppStartTest, RunsTheEditorOnTheStoredGameFolderAndEndsWhenItCloses) {
 TEST_F(AppStartTest, WithoutAStoredFolderAsksForItAndStillEndsWhenClosed) {
     const bool result = RunApp([&](CFaceEditorDlg& dialog) {
         EXPECT_GE(m_prompts.QuestionCount(), 1) << "the folder was not asked for";
-        EXPECT_TRUE(dialog.Faces().empty());
+        EXPECT_TRUE(dialog.FaceCount() == 0);
         dialog.close();
     });
     EXPECT_FALSE(result);

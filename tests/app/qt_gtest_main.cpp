@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/korean_font_fallback.h"
+#include "ui/korean_font_fallback.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

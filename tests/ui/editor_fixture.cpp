@@ -96,33 +96,7 @@ void EditorTest::ConfirmSource(int index) {
     Settle();
 }
 
-QString EditorTest::ControlName(ControlId id) {
-    switch (id) {
-        case IDC_GRID_FRAME:
-            return QStringLiteral("IDC_GRID_FRAME");
-        case IDC_OPEN_PICTURE:
-            return QStringLiteral("IDC_OPEN_PICTURE");
-        case IDC_NEXT_PAGE:
-            return QStringLiteral("IDC_NEXT_PAGE");
-        case IDC_LAST_PAGE:
-            return QStringLiteral("IDC_LAST_PAGE");
-        case IDC_FIRST_PAGE:
-            return QStringLiteral("IDC_FIRST_PAGE");
-        case IDC_PREV_PAGE:
-            return QStringLiteral("IDC_PREV_PAGE");
-        case IDC_REPLACE_PICTURE:
-            return QStringLiteral("IDC_REPLACE_PICTURE");
-        case IDC_SOURCE_COMBO:
-            return QStringLiteral("IDC_SOURCE_COMBO");
-        case IDC_PAGE_TEXT:
-            return QStringLiteral("IDC_PAGE_TEXT");
-        case IDC_FACE_NUMBER:
-            return QStringLiteral("IDC_FACE_NUMBER");
-        case IDC_FACE_NAME:
-            return QStringLiteral("IDC_FACE_NAME");
-    }
-    return QString();
-}
+QString EditorTest::ControlName(ControlId id) { return QString::fromLatin1(ControlObjectName(id)); }
 
 QWidget* EditorTest::ControlWidget(ControlId id) const {
     return m_editor->findChild<QWidget*>(ControlName(id), Qt::FindDirectChildrenOnly);

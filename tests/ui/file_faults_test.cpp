@@ -116,7 +116,7 @@ TEST_F(FileFaultsTest, ChosenSourceThatCannotBeReadLeavesAnEmptyListAndNoMessage
             if (!OpenIsRefused(path, O_RDONLY)) return test::kChildPreconditionFailed;
             Press(IDC_NEXT_PAGE);
             ChooseSource(0);
-            if (!Editor().Faces().empty()) return kChildFacesWrong;
+            if (Editor().FaceCount() != 0) return kChildFacesWrong;
             if (!MessagesAre({kNamesMissing})) return kChildMessagesWrong;
             if (Editor().Page() != 1) return kChildStateWrong;
             return 0;
@@ -132,7 +132,7 @@ TEST_F(FileFaultsTest, ChosenSourceThatCannotBeReadLeavesAnEmptyListAndNoMessage
         std::filesystem::remove(path);
         std::filesystem::create_directory(path);
         ChooseSource(0);
-        EXPECT_TRUE(Editor().Faces().empty());
+        EXPECT_TRUE(Editor().FaceCount() == 0);
         EXPECT_EQ(Editor().Page(), 1);
         EXPECT_EQ(m_prompts.MessageTexts(), std::vector<QString>{kNamesMissing});
         EXPECT_TRUE(AreaHasColour(Shot(), face_grid::TileRect(0),
@@ -163,8 +163,8 @@ protected:
     std::string BackupPath() const { return GameFile("KAOEX.MV.bak"); }
     // The failed replace left face 16 as it was, in memory and on screen.
     testing::AssertionResult Face16Unchanged() {
-        const marvkao::FaceRecord* record = Editor().FaceInSlot(0);
-        if (record == nullptr || record->m_indexedImage != FaceImage(16)) {
+        const marvkao::IndexedFaceImage* face = Editor().FaceInSlot(0);
+        if (face == nullptr || *face != FaceImage(16)) {
             return testing::AssertionFailure() << "face 16 changed in memory";
         }
         return ImageAppearsAt(Shot(), face_grid::CellRect(0).topLeft(),
@@ -187,7 +187,7 @@ TEST_F(ReplaceFaultsTest, FaceFileThatCannotBeWrittenIsReportedAndKeptWhole) {
             }
             Press(IDC_REPLACE_PICTURE);
             if (!MessagesAre({kSaveFailed})) return kChildMessagesWrong;
-            if (Editor().FaceInSlot(0)->m_indexedImage != FaceImage(16)) return kChildFacesWrong;
+            if (*Editor().FaceInSlot(0) != FaceImage(16)) return kChildFacesWrong;
             if (!IsEnabled(IDC_REPLACE_PICTURE)) return kChildStateWrong;
             return 0;
         });
@@ -274,7 +274,7 @@ protected:
         OpenQuietly();
         if (!m_prompts.folderAnswers.empty()) return kChildStateWrong;
         if (Editor().GameFolder() != GameFolder()) return kChildStateWrong;
-        if (Editor().Faces().size() != 3) return kChildFacesWrong;
+        if (Editor().FaceCount() != 3) return kChildFacesWrong;
         if (!m_prompts.messages.empty()) return kChildMessagesWrong;
         return 0;
     }

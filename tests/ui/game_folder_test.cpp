@@ -35,7 +35,7 @@ TEST_F(EditorTest, CancellingTheBrowserStoresAnEmptyValueAndTheNextStartAsksAgai
     EXPECT_EQ(StoredGameFolder(), std::optional<std::string>(""));
     EXPECT_EQ(editor.GameFolder(), "");
     EXPECT_TRUE(SourceLabels().isEmpty());
-    EXPECT_TRUE(editor.Faces().empty());
+    EXPECT_TRUE(editor.FaceCount() == 0);
     EXPECT_FALSE(IsEnabled(IDC_OPEN_PICTURE));
 
     CloseEditor();
@@ -51,13 +51,13 @@ TEST_F(EditorTest, ChosenFolderIsStoredAndLoadedAndTheNextStartDoesNotAsk) {
     EXPECT_EQ(StoredGameFolder(), std::optional<std::string>(GameFolder()));
     EXPECT_EQ(editor.GameFolder(), GameFolder());
     EXPECT_EQ(SourceLabels(), QStringList{QStringLiteral("Marvolen 얼굴")});
-    EXPECT_EQ(editor.Faces().size(), 3u);
+    EXPECT_EQ(editor.FaceCount(), 3);
     EXPECT_EQ(Text(IDC_PAGE_TEXT), QStringLiteral("1 / 1"));
 
     CloseEditor();
     CFaceEditorDlg& again = OpenEditor();
     EXPECT_EQ(m_prompts.folderTitles.size(), 1u);
-    EXPECT_EQ(again.Faces().size(), 3u);
+    EXPECT_EQ(again.FaceCount(), 3);
 }
 
 TEST_F(EditorTest, StoredEmptyValueCountsAsNoFolder) {
@@ -94,7 +94,7 @@ TEST_F(EditorTest, SettingsFileThatCannotBeWrittenStillUsesTheChosenFolderForThi
     std::filesystem::create_directory(ProgramFile("MarvKao.ini"));
     m_prompts.folderAnswers = {QString::fromStdString(GameFolder())};
     CFaceEditorDlg& editor = OpenEditor();
-    EXPECT_EQ(editor.Faces().size(), 3u);
+    EXPECT_EQ(editor.FaceCount(), 3);
     EXPECT_TRUE(m_prompts.messages.empty());
 
     CloseEditor();

@@ -3,10 +3,10 @@
 
 #include <QEvent>
 
-#include "app/program_icon.h"
 #include "editor_fixture.h"
 #include "image_compare.h"
 #include "ui/face_grid_geometry.h"
+#include "ui/program_icon.h"
 
 namespace {
 

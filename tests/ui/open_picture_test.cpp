@@ -61,7 +61,7 @@ TEST_F(OpenPictureTest, AcceptedPictureBecomesTheWorkingPictureAndThePreview) {
     EXPECT_TRUE(ImageAppearsAt(Shot(), QPoint(488, 48), ExpectedFaceImage(Pattern())));
     // The selection and the faces stay as they were.
     EXPECT_EQ(Editor().SelectedSlot(), 0);
-    EXPECT_EQ(Editor().Faces()[0]->m_indexedImage, FaceImage(1));
+    EXPECT_EQ(*Editor().Session().OpenFile()->Picture(1), FaceImage(1));
 }
 
 TEST_F(OpenPictureTest, PictureWithoutSignatureButWithTheRightFieldsIsAccepted) {

@@ -1,5 +1,9 @@
 // The four page buttons.
 
+#include <QLabel>
+#include <cstdlib>
+#include <filesystem>
+
 #include "bitmap_bytes.h"
 #include "editor_fixture.h"
 #include "image_compare.h"
@@ -117,4 +121,58 @@ TEST_F(PageNavigationTest, ButtonsDoNothingWhileNoFaceIsShown) {
         EXPECT_EQ(Editor().Page(), 1) << ControlName(button).toStdString();
     }
     EXPECT_EQ(Text(IDC_PAGE_TEXT), QStringLiteral("1 / 0"));
+}
+
+// Large face files: the page text and the face number show whole, and the labels keep their
+// template place for the counts of a small file. The files are mostly holes (faces of colour 0).
+TEST_F(PageNavigationTest, LabelsShowLargeNumbersWholeAndKeepTheirPlaceForSmallOnes) {
+    WriteFaceFile("KAOEX.MV", 31);
+    StoreGameFolder(GameFolder());
+    OpenEditor();
+    const QRect smallPageText = ControlWidget(IDC_PAGE_TEXT)->geometry();
+    const QRect smallFaceNumber = ControlWidget(IDC_FACE_NUMBER)->geometry();
+    const QRect lastPageButton = ControlWidget(IDC_LAST_PAGE)->geometry();
+    CloseEditor();
+
+    struct Case {
+        int faceCount;
+        QString pageText;
+        QString faceNumber;  // of the last face, selected on the last page
+    };
+    const Case cases[] = {
+        {20010, QStringLiteral("1334 / 1334"), QStringLiteral("No. 20010")},
+        {100000, QStringLiteral("6667 / 6667"), QStringLiteral("No. 100000")},
+        {99999 * 15, QStringLiteral("99999 / 99999"), QStringLiteral("No. 1499985")},
+    };
+    for (const Case& large : cases) {
+        SCOPED_TRACE(large.faceCount);
+        std::filesystem::resize_file(GameFile("KAOEX.MV"),
+                                     static_cast<std::uintmax_t>(large.faceCount) * 1920);
+        OpenEditor();
+        ClickButton(IDC_LAST_PAGE);
+        ClickAt(face_grid::CellRect(Editor().FacesOnPage() - 1).center());
+        for (const auto& [id, text] : {std::pair{IDC_PAGE_TEXT, large.pageText},
+                                       std::pair{IDC_FACE_NUMBER, large.faceNumber}}) {
+            const auto* label = qobject_cast<QLabel*>(ControlWidget(id));
+            ASSERT_EQ(label->text(), text);
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+            EXPECT_TRUE(Editor().rect().contains(label->geometry())) << text.toStdString();
+        }
+        // The page text grows away from the page buttons, the face number to both sides.
+        const QRect pageText = ControlWidget(IDC_PAGE_TEXT)->geometry();
+        EXPECT_EQ(pageText.left(), smallPageText.left());
+        EXPECT_FALSE(pageText.intersects(lastPageButton));
+        EXPECT_LE(std::abs(ControlWidget(IDC_FACE_NUMBER)->geometry().center().x() -
+                           smallFaceNumber.center().x()),
+                  1);
+
+        ClickButton(IDC_FIRST_PAGE);
+        CloseEditor();
+        std::filesystem::resize_file(GameFile("KAOEX.MV"), 31 * 1920);
+        OpenEditor();
+        EXPECT_EQ(ControlWidget(IDC_PAGE_TEXT)->geometry(), smallPageText);
+        EXPECT_EQ(ControlWidget(IDC_FACE_NUMBER)->geometry(), smallFaceNumber);
+        CloseEditor();
+    }
 }

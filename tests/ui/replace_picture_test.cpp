@@ -115,13 +115,12 @@ TEST_F(ReplacePictureTest, WritesExactlyTheSelectedRecordAndShowsTheNewFaceAtOnc
         EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
         EXPECT_TRUE(ImageAppearsAt(Shot(), face_grid::CellRect(replace.slot).topLeft(),
                                    ExpectedFaceImage(Diagonal())));
-        const marvkao::FaceRecord& record = *Editor().FaceInSlot(replace.slot);
-        EXPECT_EQ(record.m_nId, replace.id);
-        EXPECT_EQ(record.m_indexedImage, Diagonal());
+        EXPECT_EQ(Editor().Session().FaceIdInSlot(replace.slot), replace.id);
+        EXPECT_EQ(*Editor().FaceInSlot(replace.slot), Diagonal());
 
         // Reading the file again gives the new face back.
         ConfirmSource(0);
-        EXPECT_EQ(Editor().Faces()[replace.id - 1]->m_indexedImage, Diagonal());
+        EXPECT_EQ(*Editor().Session().OpenFile()->Picture(replace.id), Diagonal());
         CloseEditor();
         std::filesystem::remove(BackupFile());
     }
@@ -136,7 +135,7 @@ TEST_F(ReplacePictureTest, PictureValuesAboveSevenAreWrittenAsColourZeroButKeptO
     marvkao::IndexedFaceImage written = picture;
     written[0] = 0;
     EXPECT_EQ(FaceFile(), WithRecord(m_original, 1, Encoded(written)));
-    EXPECT_EQ(Editor().FaceInSlot(0)->m_indexedImage, picture);
+    EXPECT_EQ(*Editor().FaceInSlot(0), picture);
 }
 
 TEST_F(ReplacePictureTest, BackupIsTakenBeforeTheFirstWriteAndNeverReplaced) {
@@ -185,7 +184,7 @@ TEST_F(ReplacePictureTest, WriteThatFailsPartWayIsReportedAndTheRecordShowsThePi
     }
     EXPECT_EQ(m_prompts.MessageTexts(), std::vector<QString>{kSaveFailed});
     EXPECT_EQ(FaceFile().size(), m_original.size());
-    EXPECT_EQ(Editor().FaceInSlot(0)->m_indexedImage, Diagonal());
+    EXPECT_EQ(*Editor().FaceInSlot(0), Diagonal());
     EXPECT_TRUE(
         ImageAppearsAt(Shot(), face_grid::CellRect(0).topLeft(), ExpectedFaceImage(Diagonal())));
     EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
@@ -198,7 +197,7 @@ TEST_F(ReplacePictureTest, FaceFileRemovedSinceLoadingIsNeitherWrittenNorCreated
     ClickButton(IDC_REPLACE_PICTURE);
     EXPECT_EQ(m_prompts.MessageTexts(), std::vector<QString>{kSaveFailed});
     EXPECT_FALSE(std::filesystem::exists(GameFile("KAOEX.MV")));
-    EXPECT_EQ(Editor().FaceInSlot(0)->m_indexedImage, FaceImage(1));
+    EXPECT_EQ(*Editor().FaceInSlot(0), FaceImage(1));
 }
 
 TEST_F(ReplacePictureTest, SourceWithoutAWholeRecordIsNotWritten) {

@@ -62,7 +62,7 @@ TEST_F(SourcesTest, ListsThePresentFaceFilesInTableOrderAndLoadsTheFirst) {
         EXPECT_EQ(SourceLabels(), discovery.labels);
         auto* combo = qobject_cast<QComboBox*>(ControlWidget(IDC_SOURCE_COMBO));
         EXPECT_EQ(combo->currentIndex(), 0);
-        EXPECT_EQ(Editor().Faces().size(), 2u);
+        EXPECT_EQ(Editor().FaceCount(), 2);
         EXPECT_TRUE(IsEnabled(IDC_OPEN_PICTURE));
         CloseEditor();
     }
@@ -78,7 +78,7 @@ TEST_F(SourcesTest, ConfirmingAnotherSourceLoadsItOnPageOneWithTheFirstFaceSelec
     ConfirmSource(1);
     EXPECT_EQ(Editor().Page(), 1);
     EXPECT_EQ(Editor().SelectedSlot(), 0);
-    EXPECT_EQ(Editor().Faces().size(), 17u);
+    EXPECT_EQ(Editor().FaceCount(), 17);
     EXPECT_EQ(Editor().WorkingPicture(), FaceImage(1, kDxSeed));
     EXPECT_EQ(Text(IDC_PAGE_TEXT), QStringLiteral("1 / 2"));
     EXPECT_TRUE(ShowsFirstFaceOf(kDxSeed));
@@ -91,10 +91,10 @@ TEST_F(SourcesTest, OnlyAConfirmedChoiceChangesTheSource) {
     auto* combo = qobject_cast<QComboBox*>(ControlWidget(IDC_SOURCE_COMBO));
     combo->setCurrentIndex(2);  // moving through the list is not a choice yet
     Settle();
-    EXPECT_EQ(Editor().Faces().size(), 20u);
+    EXPECT_EQ(Editor().FaceCount(), 20);
     emit combo->activated(2);
     Settle();
-    EXPECT_EQ(Editor().Faces().size(), 4u);
+    EXPECT_EQ(Editor().FaceCount(), 4);
     EXPECT_TRUE(ShowsFirstFaceOf(kExtraSeed));
 }
 
@@ -105,7 +105,7 @@ TEST_F(SourcesTest, ConfirmingTheSameSourceReadsItsChangedFileAgain) {
     ClickButton(IDC_NEXT_PAGE);
     WriteFaceFile("KAODATA.MV", 5, 99);
     ConfirmSource(0);
-    EXPECT_EQ(Editor().Faces().size(), 5u);
+    EXPECT_EQ(Editor().FaceCount(), 5);
     EXPECT_EQ(Editor().Page(), 1);
     EXPECT_EQ(Text(IDC_PAGE_TEXT), QStringLiteral("1 / 1"));
     EXPECT_TRUE(ShowsFirstFaceOf(99));
@@ -119,7 +119,7 @@ TEST_F(SourcesTest, SourceRemovedAfterListingLeavesAnEmptyListWithoutMessage) {
     ClickAt(face_grid::CellRect(2).center());
     std::filesystem::remove(GameFile("KAOEX.MV"));
     ConfirmSource(2);
-    EXPECT_TRUE(Editor().Faces().empty());
+    EXPECT_TRUE(Editor().FaceCount() == 0);
     EXPECT_EQ(Editor().Page(), 1);
     EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_TRUE(
@@ -131,7 +131,7 @@ TEST_F(SourcesTest, MissingNamesListIsReportedOnEachLoadOfTheNamedSourcesOnly) {
     OpenEditor();
     ASSERT_EQ(m_prompts.MessageTexts(), std::vector<QString>({kNamesMissing}));
     EXPECT_EQ(m_prompts.messages[0].owner, &Editor());
-    EXPECT_EQ(Editor().Faces().size(), 20u);
+    EXPECT_EQ(Editor().FaceCount(), 20);
     EXPECT_EQ(Text(IDC_FACE_NAME), QString());
 
     ConfirmSource(1);
@@ -153,13 +153,13 @@ TEST_F(SourcesTest, NamesInCodePage949IncludingExtendedHangulAreShownDecoded) {
     ClickAt(face_grid::CellRect(1).center());
     Shot();
     EXPECT_EQ(Text(IDC_FACE_NAME), QStringLiteral("가"));
-    EXPECT_EQ(Editor().DisplayName(*Editor().FaceInSlot(0)), QStringLiteral("힣"));
+    EXPECT_EQ(Editor().DisplayName(0), QStringLiteral("힣"));
 
     ConfirmSource(1);
     EXPECT_EQ(Text(IDC_FACE_NAME), QStringLiteral("힣"));
     // The extra faces never get names, even with a names list present.
     ConfirmSource(2);
-    EXPECT_EQ(Editor().DisplayName(*Editor().FaceInSlot(0)), QString());
+    EXPECT_EQ(Editor().DisplayName(0), QString());
     EXPECT_TRUE(m_prompts.messages.empty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(SourcesTest, NamesListSavedAsUtf8IsShownAsUtf8) {
     WriteNames("얼굴=1\nKim=2\n");
     OpenEditor();
     EXPECT_EQ(Text(IDC_FACE_NAME), QStringLiteral("얼굴"));
-    EXPECT_EQ(Editor().DisplayName(*Editor().FaceInSlot(1)), QStringLiteral("Kim"));
+    EXPECT_EQ(Editor().DisplayName(1), QStringLiteral("Kim"));
 }
 
 TEST_F(SourcesTest, NameWhoseLastCharacterIsCutOffShowsTheReplacementMark) {
@@ -176,6 +176,5 @@ TEST_F(SourcesTest, NameWhoseLastCharacterIsCutOffShowsTheReplacementMark) {
     // B0 A1 is 가; the lead byte B0 at the end has lost its second byte.
     WriteNames("\xB0\xA1\xB0=1\r\n");
     OpenEditor();
-    EXPECT_EQ(Editor().DisplayName(*Editor().FaceInSlot(0)),
-              QStringLiteral("가") + QChar(QChar::ReplacementCharacter));
+    EXPECT_EQ(Editor().DisplayName(0), QStringLiteral("가") + QChar(QChar::ReplacementCharacter));
 }

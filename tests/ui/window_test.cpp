@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/about_dialog.h"
 #include "editor_fixture.h"
 #include "modal_capture.h"
+#include "ui/about_dialog.h"
 #include "ui/face_grid_geometry.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST_F(WindowTest, EscAndEnterChangeNothingWhereverTheFocusIs) {
         EXPECT_EQ(Editor().Page(), 1);
         EXPECT_EQ(Editor().SelectedSlot(), 3);
         EXPECT_TRUE(m_prompts.openFileFilters.empty());
-        EXPECT_EQ(Editor().Faces().size(), 31u);
+        EXPECT_EQ(Editor().FaceCount(), 31);
     }
     QTest::keyClick(&Editor(), Qt::Key_Escape);
     QTest::keyClick(&Editor(), Qt::Key_Return);

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "app/program_icon.h"
+#include "ui/program_icon.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/korean_font_fallback.h"
-#include "app/program_icon.h"
 #include "screenshot/demo_session.h"
 #include "screenshot/silent_prompts.h"
 #include "settings/program_folder.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
+#include "ui/korean_font_fallback.h"
+#include "ui/program_icon.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/about_dialog.h"
+#include "ui/about_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/dialog_units.h"
-#include "app/korean_font_fallback.h"
-#include "app/program_icon.h"
+#include "ui/dialog_units.h"
+#include "ui/korean_font_fallback.h"
+#include "ui/program_icon.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void AddText(QDialog& dialog, const QString& objectName, const QString& text, in
 }
 
 void AddOkButton(QDialog& dialog) {
-    auto* ok = new QPushButton(QStringLiteral("확인"), &dialog);
+    auto* ok = new QPushButton(CAboutDialog::tr("확인"), &dialog);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     ok->setGeometry(dialog_units::ToPixels(178, 7, 50, 16));
@@ -59,14 +59,13 @@ CAboutDialog::CAboutDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("MarvKaoEdit 정보"));
+    setWindowTitle(tr("MarvKaoEdit 정보"));
     setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     setFont(AboutFont());
     setFixedSize(dialog_units::ToPixelsX(kWidthUnits), dialog_units::ToPixelsY(kHeightUnits));
 
     AddIcon(*this);
-    AddText(*this, QStringLiteral("programTitle"), QStringLiteral("Marvolen 얼굴 에디터 v1.0"), 40,
-            10);
+    AddText(*this, QStringLiteral("programTitle"), tr("Marvolen 얼굴 에디터 v1.0"), 40, 10);
     AddText(*this, QStringLiteral("secondLine"), QStringLiteral("Copyright (C) 2026 MarvKaoEdit"),
             67, 33);
     AddOkButton(*this);

@@ -1,4 +1,4 @@
-#include "app/korean_font_fallback.h"
+#include "ui/korean_font_fallback.h"
 
 #include <QFont>
 

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/result.h"
+#include "editor/face_source_id.h"
+#include "facedata/face_file.h"
+#include "facedata/face_image.h"
+#include "imageio/face_name_text.h"
+#include "imageio/face_picture_load.h"
+#include "imageio/face_picture_save.h"
+
+namespace marvkao {
+
+// Why a command of the session did nothing or failed. The window turns these into the message
+// the user sees (or none).
+enum class EditorError {
+    NotAvailable,       // the command cannot run in this state (no face there, no face file)
+    NamesUnreadable,    // the face file was opened, but its names list could not be read
+    PictureUnreadable,  // "그림 열기": the bitmap cannot be opened (no message)
+    UnsupportedFormat,  // "그림 열기": not a bitmap in the face shape
+    UnsupportedImage,   // "그림 열기": a bitmap in an unsupported variant
+    SaveFailed,         // a face file or picture file could not be written
+};
+
+// The state of one editing session and its commands: the game folder, the face files found
+// there, the open face file, the page, the selected slot and the working picture. Every command
+// is a method that returns what became of it and emits the signals for what changed; nothing
+// here shows anything or asks the user.
+//
+// Pages count from 1 and hold 15 faces (slots 0 ... 14). The selected slot is -1 until the
+// first face file is opened.
+class FaceEditorSession : public QObject {
+    Q_OBJECT
+public:
+    explicit FaceEditorSession(QObject* parent = nullptr);
+    ~FaceEditorSession() override;
+
+    // --- State ---------------------------------------------------------------------------
+    const std::string& GameFolder() const { return m_strGameFolder; }
+    // The face files present in the game folder, in table order.
+    const std::vector<FaceSourceId>& Sources() const { return m_sources; }
+    std::optional<FaceSourceId> CurrentSource() const { return m_currentSource; }
+    // The path of the current source's face file, or empty text.
+    std::string CurrentSourcePath() const;
+    // The open face file, or null when none could be opened.
+    const FaceFile* OpenFile() const { return m_file ? &*m_file : nullptr; }
+    int FaceCount() const { return m_file ? m_file->Count() : 0; }
+
+    int Page() const { return m_nPage; }
+    // The pages of the last face file that was opened.
+    int PageCount() const { return m_nPageCount; }
+    int LastPage() const;
+    int SelectedSlot() const { return m_nSelectedSlot; }
+    int FacesOnPage() const;
+    // The id of the face in `slot` of the page, or nothing when no face is there.
+    std::optional<int> FaceIdInSlot(int slot) const;
+    // The picture of the face in `slot` of the page, or null.
+    const IndexedFaceImage* FaceInSlot(int slot) const;
+    // The name of face `id` as text, empty when it has none.
+    QString FaceName(int id) const;
+    // A face of this page is selected (the window then frames it and shows its number).
+    bool HasSelectedFace() const;
+    // The id the selected slot stands for on this page.
+    int SelectedFaceId() const;
+    const IndexedFaceImage& WorkingPicture() const { return m_workingPicture; }
+
+    // What the commands may do now.
+    bool CanGoToFirstPage() const;
+    bool CanGoToPreviousPage() const;
+    bool CanGoToNextPage() const;
+    bool CanGoToLastPage() const;
+    // "그림 열기" and the picture imports: once a face file is listed.
+    bool CanOpenPicture() const { return !m_sources.empty(); }
+    // "그림 교체": after a picture was taken in (or its choice cancelled), until the selection
+    // or the page changes.
+    bool CanReplace() const { return m_bReplaceArmed; }
+    // The working picture is shown (and can be saved) once a face file was opened.
+    bool CanSaveWorkingPicture() const { return m_nSelectedSlot >= 0; }
+
+    // --- Commands ------------------------------------------------------------------------
+    // Start: the game folder stored in the settings file, and its first face file. False when
+    // no folder is stored: the caller asks for one and passes it to ChooseGameFolder.
+    bool StartWithStoredGameFolder(Status<EditorError>& opened);
+    // Before asking for the game folder: a folder stored meanwhile (by another run) is taken
+    // as the game folder, without listing its face files in this run; true then.
+    bool TakeGameFolderStoredMeanwhile();
+    // Stores `folder` as the game folder (an empty one too: the next start asks again) and
+    // opens its first face file.
+    Status<EditorError> ChooseGameFolder(const std::string& folder);
+
+    // Opens face file `source` on its first page with its first face selected. A file that
+    // cannot be opened leaves no face file open (not an error); a names list that cannot be
+    // read is NamesUnreadable (the faces are shown all the same).
+    Status<EditorError> OpenSource(FaceSourceId source);
+
+    Status<EditorError> GoToFirstPage();
+    Status<EditorError> GoToPreviousPage();
+    Status<EditorError> GoToNextPage();
+    Status<EditorError> GoToLastPage();
+    // Selects the face in `slot` and copies it into the working picture.
+    Status<EditorError> Select(int slot);
+
+    // "그림 열기": the working picture from a bitmap in the face shape, taken by pixel value.
+    // Nothing (the user cancelled the choice) only arms "그림 교체".
+    Status<EditorError> OpenPicture(const std::optional<std::string>& path);
+    // Any 64 x 80 picture taken in by its colours; the number of pixels given the nearest face
+    // colour on success.
+    Result<std::size_t, PictureLoadError> ImportPicture(const QString& path);
+    // Writes the working picture over the selected face (the face file is copied aside once
+    // before its first change).
+    Status<EditorError> ReplaceSelectedFace();
+    // Saves the picture of face `id` (or the working picture for nothing) as a picture file.
+    Status<PictureSaveError> SavePicture(std::optional<int> id, const QString& path) const;
+
+signals:
+    // The face files listed changed (after the game folder was read).
+    void sourcesChanged();
+    // Another face file was opened (or none could be).
+    void sourceOpened();
+    // The page shown changed, or the page count with it.
+    void pageChanged();
+    void selectionChanged();
+    // The pictures of faces changed (a face was written).
+    void facesChanged();
+    void workingPictureChanged();
+    // What the commands may do changed.
+    void commandsChanged();
+
+private:
+    Status<EditorError> GoToPage(int page);
+    void DiscoverSources();
+    Status<EditorError> LoadNames();
+    void CopySelectedFaceToWorkingPicture();
+    void SetReplaceArmed(bool armed);
+
+    std::string m_strGameFolder;  // file-system bytes, as stored in the settings
+    std::vector<FaceSourceId> m_sources;
+    std::optional<FaceSourceId> m_currentSource;
+    std::optional<FaceFile> m_file;
+    NameEncoding m_namesEncoding = NameEncoding::Cp949;
+    int m_nPage = 1;
+    int m_nPageCount = 0;
+    int m_nSelectedSlot = -1;
+    bool m_bReplaceArmed = false;
+    IndexedFaceImage m_workingPicture{};
+};
+
+}  // namespace marvkao

@@ -1,0 +1,89 @@
+#include "ui/editor_actions.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QWidget>
+
+#include "editor/face_editor_session.h"
+#include "ui/face_editor_ids.h"
+
+namespace {
+
+using Session = marvkao::FaceEditorSession;
+
+struct ActionDefinition {
+    EditorCommand command;
+    const char* text;      // source text, translated in the context "EditorActions"
+    const char* shortcut;  // QKeySequence text, empty for none
+    unsigned windowMenuId;
+    bool (*enabledWhen)(const Session&);
+};
+
+bool Always(const Session&) { return true; }
+
+// One row per command, in EditorCommand order.
+const ActionDefinition kDefinitions[] = {
+    {EditorCommand::Close, QT_TRANSLATE_NOOP("EditorActions", "닫기(&C)\tAlt+F4"), "",
+     SC_CLOSE_COMMAND, Always},
+    {EditorCommand::SaveWorkingPicture, QT_TRANSLATE_NOOP("EditorActions", "그림 저장..."), "",
+     IDM_SAVE_PICTURE, [](const Session& s) { return s.CanSaveWorkingPicture(); }},
+    {EditorCommand::ImportPicture, QT_TRANSLATE_NOOP("EditorActions", "다른 그림 가져오기..."), "",
+     IDM_IMPORT_PICTURE, [](const Session& s) { return s.CanOpenPicture(); }},
+    {EditorCommand::About, QT_TRANSLATE_NOOP("EditorActions", "Marvolen 얼굴 에디터 정보(&A)..."),
+     "", IDM_ABOUT, Always},
+    {EditorCommand::FirstPage, QT_TRANSLATE_NOOP("EditorActions", "<<"), "", 0,
+     [](const Session& s) { return s.CanGoToFirstPage(); }},
+    {EditorCommand::PreviousPage, QT_TRANSLATE_NOOP("EditorActions", "<"), "", 0,
+     [](const Session& s) { return s.CanGoToPreviousPage(); }},
+    {EditorCommand::NextPage, QT_TRANSLATE_NOOP("EditorActions", ">"), "", 0,
+     [](const Session& s) { return s.CanGoToNextPage(); }},
+    {EditorCommand::LastPage, QT_TRANSLATE_NOOP("EditorActions", ">>"), "", 0,
+     [](const Session& s) { return s.CanGoToLastPage(); }},
+    {EditorCommand::OpenPicture, QT_TRANSLATE_NOOP("EditorActions", "그림 열기"), "", 0,
+     [](const Session& s) { return s.CanOpenPicture(); }},
+    {EditorCommand::ReplacePicture, QT_TRANSLATE_NOOP("EditorActions", "그림 교체"), "", 0,
+     [](const Session& s) { return s.CanReplace(); }},
+    {EditorCommand::SaveFacePicture, QT_TRANSLATE_NOOP("EditorActions", "그림 저장..."), "", 0,
+     Always},
+    {EditorCommand::ImportPictureForFace,
+     QT_TRANSLATE_NOOP("EditorActions", "다른 그림 가져오기..."), "", 0,
+     [](const Session& s) { return s.CanOpenPicture(); }},
+};
+static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
+
+std::size_t IndexOf(EditorCommand command) { return static_cast<std::size_t>(command); }
+
+}  // namespace
+
+EditorActions::EditorActions(const marvkao::FaceEditorSession& session, QWidget& window)
+    : QObject(&window), m_session(session), m_window(window) {
+    for (const ActionDefinition& definition : kDefinitions) {
+        auto* action =
+            new QAction(QCoreApplication::translate("EditorActions", definition.text), &window);
+        action->setShortcut(QKeySequence(QString::fromLatin1(definition.shortcut)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (definition.windowMenuId != 0) action->setData(definition.windowMenuId);
+        // The window holds the action so that its shortcut works (a shortcut needs a widget).
+        window.addAction(action);
+        m_actions[IndexOf(definition.command)] = action;
+    }
+    connect(&session, &marvkao::FaceEditorSession::commandsChanged, this,
+            &EditorActions::UpdateEnabled);
+    UpdateEnabled();
+}
+
+EditorActions::~EditorActions() = default;
+
+QAction* EditorActions::Action(EditorCommand command) const { return m_actions[IndexOf(command)]; }
+
+void EditorActions::OnTriggered(EditorCommand command, std::function<void()> run) {
+    // Queued, so the command runs after a menu that triggered it has closed.
+    connect(Action(command), &QAction::triggered, &m_window, std::move(run), Qt::QueuedConnection);
+}
+
+void EditorActions::UpdateEnabled() {
+    for (const ActionDefinition& definition : kDefinitions) {
+        Action(definition.command)->setEnabled(definition.enabledWhen(m_session));
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace marvkao {
+class FaceEditorSession;
+}
+
+// Every command of the editor window. Each has one QAction (EditorActions), which the buttons,
+// the window menu, the picture menus and keys all trigger.
+enum class EditorCommand {
+    Close,                 // "닫기(&C)\tAlt+F4"
+    SaveWorkingPicture,    // "그림 저장...": the working picture (window menu, preview menu)
+    ImportPicture,         // "다른 그림 가져오기...": into the working picture
+    About,                 // "Marvolen 얼굴 에디터 정보(&A)..."
+    FirstPage,             // "<<"
+    PreviousPage,          // "<"
+    NextPage,              // ">"
+    LastPage,              // ">>"
+    OpenPicture,           // "그림 열기"
+    ReplacePicture,        // "그림 교체"
+    SaveFacePicture,       // "그림 저장..." in the menu of a face: that face
+    ImportPictureForFace,  // "다른 그림 가져오기..." in the menu of a face: selects it first
+    Count
+};
+
+// The editor's actions, made once from one table (editor_actions.cpp) with their translated
+// text, shortcut, window-menu identifier and the state of the session that enables them. The
+// enabled states follow the session's commandsChanged. A triggered action runs its command once
+// control is back in the event loop, so a menu that triggered it has closed by then.
+//
+// To add a command: a value above, a row in the table, and the window's handler (OnTriggered).
+class EditorActions : public QObject {
+    Q_OBJECT
+public:
+    EditorActions(const marvkao::FaceEditorSession& session, QWidget& window);
+    ~EditorActions() override;
+
+    QAction* Action(EditorCommand command) const;
+    // Runs `run` when the action of `command` is triggered (and enabled).
+    void OnTriggered(EditorCommand command, std::function<void()> run);
+    // Sets every action's enabled state from the session.
+    void UpdateEnabled();
+
+private:
+    const marvkao::FaceEditorSession& m_session;
+    QWidget& m_window;
+    std::array<QAction*, static_cast<std::size_t>(EditorCommand::Count)> m_actions{};
+};
