@@ -1,10 +1,8 @@
 #include "editor/face_editor_session.h"
 
-#include "facedata/face_codec.h"
 #include "facedata/face_names.h"
 #include "picture/bitmap_import.h"
-#include "picture/face_backup.h"
-#include "picture/record_write.h"
+#include "picture/face_replace.h"
 #include "settings/program_folder.h"
 #include "settings/settings_file.h"
 
@@ -28,11 +26,6 @@ EditorError ErrorFor(BitmapError error) {
             return EditorError::UnsupportedImage;
     }
     return EditorError::UnsupportedFormat;
-}
-
-// A write that failed after the file was opened may have changed the record on the disk.
-bool MayHaveWritten(RecordWriteError error) {
-    return error == RecordWriteError::WriteFailed || error == RecordWriteError::SyncFailed;
 }
 
 }  // namespace
@@ -243,17 +236,13 @@ Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {
     // No face at the selected position: there is no record to write over.
     const std::optional<int> id = FaceIdInSlot(m_nSelectedSlot);
     if (!id) return EditorError::SaveFailed;
-    PlanarFaceImage planar{};
-    EncodePlanarFace(m_workingPicture, planar);
-    const std::string path = CurrentSourcePath();
-    // The face file is copied aside once before it is first changed.
-    if (!EnsureFaceFileBackup(path)) return EditorError::SaveFailed;
-    const auto written = WriteFaceRecord(path, *id, planar);
-    if (!written && !MayHaveWritten(written.error())) return EditorError::SaveFailed;
+    // Backup once, encode, write the record in place against the file as it is on disk now.
+    const auto replaced = ReplaceFace(CurrentSourcePath(), *id, m_workingPicture);
+    if (!replaced && !RecordMayHaveChanged(replaced.error())) return EditorError::SaveFailed;
     m_file->StorePicture(*id, m_workingPicture);
     emit facesChanged();
     emit pageChanged();
-    return written ? Status<EditorError>() : EditorError::SaveFailed;
+    return replaced ? Status<EditorError>() : EditorError::SaveFailed;
 }
 
 Status<PictureSaveError> FaceEditorSession::SavePicture(std::optional<int> id,
