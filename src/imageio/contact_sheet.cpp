@@ -110,6 +110,16 @@ Result<QImage, ContactSheetError> RenderContactSheet(const FaceList& faces,
     return PaintSheet(faces, layout.value());
 }
 
+QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
+                           const ContactSheetOptions& options) {
+    SheetLayout layout;
+    layout.scale = options.scale;
+    layout.columns =
+        static_cast<int>(std::min(faceCount, static_cast<std::size_t>(options.columns)));
+    const QPoint origin = layout.tileOrigin(index) + QPoint(kMargin, kMargin) * options.scale;
+    return {origin, QSize(kFaceWidth, kFaceHeight) * options.scale};
+}
+
 Status<ContactSheetError> SaveContactSheet(const FaceList& faces,
                                            const ContactSheetOptions& options,
                                            const QString& path) {

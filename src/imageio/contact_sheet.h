@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "common/result.h"
@@ -34,6 +35,11 @@ struct ContactSheetError {
 // the fonts.
 Result<QImage, ContactSheetError> RenderContactSheet(const FaceList& faces,
                                                      const ContactSheetOptions& options);
+
+// Where the face pixels of tile `index` lie on the sheet of `faceCount` faces that
+// RenderContactSheet draws with `options` (options assumed valid).
+QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
+                           const ContactSheetOptions& options);
 
 // Renders the sheet and saves it at `path` in the image format its suffix names ("png", ...),
 // replacing any file there; nothing stays behind when the save fails.

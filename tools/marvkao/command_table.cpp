@@ -23,6 +23,9 @@ const std::vector<OptionSpec>& OptionTable() {
          "the names list (MarvData.txt): lines of name=number, code page 949 or UTF-8", nullptr},
         {"scale", "", "N", "", CheckScale},
         {"map", "", "", "", nullptr},
+        {"against", "", "FILE", "", nullptr},
+        {"png", "", "OUT.png", "", nullptr},
+        {"from", "", "FILE", "", nullptr},
         {"help", "h", "", "this text", nullptr},
         {"version", "", "", "the version", nullptr},
     };
@@ -70,6 +73,23 @@ const std::vector<CommandSpec>& CommandTable() {
          "any 64 x 80 picture to the face colours, saved as .bmp (the accepted form) or .png",
          false,
          RunConvert},
+        {"diff",
+         "FACEFILE",
+         {"against", "png", "scale"},
+         "one line per face that differs from the backup copy FACEFILE.bak (or FILE): id, page,\n"
+         "slot and the number of pixels that differ; faces that only one file holds are named as\n"
+         "such. Exit status 0 whether or not anything differs. --png draws every changed face as\n"
+         "the original, the face now, and the face with the differing pixels marked (--scale 1 to\n"
+         "8 enlarges them)",
+         true,
+         RunDiff},
+        {"restore",
+         "FACEFILE ID|all",
+         {"from"},
+         "writes face ID, or every face that differs, back from FACEFILE.bak (or FILE), in place;\n"
+         "says how many faces it wrote. Refuses an ID that the backup does not hold",
+         false,
+         RunRestore},
     };
     return table;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "command_line.h"
 #include "messages.h"
 
@@ -23,5 +26,25 @@ CommandStatus RunSheet(const CommandLine& commandLine);
 
 // convert PICTURE OUT.bmp: any 64 x 80 picture to the face colours and the accepted shape.
 CommandStatus RunConvert(const CommandLine& commandLine);
+
+// diff FACEFILE [--against FILE] [--png OUT.png [--scale N]]: the faces that differ from the
+// backup copy (or FILE), one line each; with --png a picture of them beside the originals.
+struct DiffRequest {
+    std::string faceFilePath;
+    std::optional<std::string> againstPath;  // default: the face file's backup copy
+    std::optional<std::string> pngPath;
+    int scale = 1;
+};
+CommandStatus RunDiff(const DiffRequest& request);
+CommandStatus RunDiff(const CommandLine& commandLine);
+
+// restore FACEFILE ID|all [--from FILE]: writes faces back from the backup copy (or FILE).
+struct RestoreRequest {
+    std::string faceFilePath;
+    std::string which;                    // an id or "all"
+    std::optional<std::string> fromPath;  // default: the face file's backup copy
+};
+CommandStatus RunRestore(const RestoreRequest& request);
+CommandStatus RunRestore(const CommandLine& commandLine);
 
 }  // namespace marvkao::cli

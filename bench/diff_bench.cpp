@@ -1,0 +1,159 @@
+// Benchmark of comparing a face file with its backup copy (what `marvkao diff` does): both files
+// read whole and compared face by face, against reading the same two files once. After the run
+// the ratio is printed:
+//   DiffFaceFiles/100000/P / ReadBothFaceFiles/100000   goal at most 2 (P: percent of faces
+//   changed)
+//
+// Run: build/bin/marvkao-bench-diff [--benchmark_filter=...] [other Google Benchmark flags]
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "facedata/face_image.h"
+#include "picture/face_file_compare.h"
+#include "ratio_reporter.h"
+
+namespace {
+
+using namespace marvkao;
+
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t operator()() {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+const std::filesystem::path& BenchFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() /
+                    ("marvkao-diff-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+struct FilePair {
+    std::string current;
+    std::string original;
+};
+
+// A face file of `count` random faces and a copy of it in which `changedPercent` of the faces
+// (spread evenly) differ in a few pixels each; made once per size and kept for the run.
+const FilePair& FilesFor(std::int64_t count, std::int64_t changedPercent) {
+    static std::map<std::pair<std::int64_t, std::int64_t>, FilePair> files;
+    const auto key = std::make_pair(count, changedPercent);
+    if (const auto found = files.find(key); found != files.end()) return found->second;
+
+    const std::string stem = (BenchFolder() / ("KAODATA-" + std::to_string(count) + "-" +
+                                               std::to_string(changedPercent)))
+                                 .string();
+    FilePair made{stem + ".MV", stem + ".MV.bak"};
+    std::ofstream current(made.current, std::ios::binary | std::ios::trunc);
+    std::ofstream original(made.original, std::ios::binary | std::ios::trunc);
+    SplitMix64 random(static_cast<std::uint64_t>(count));
+    PlanarFaceImage record{};
+    for (std::int64_t n = 0; n < count; ++n) {
+        for (std::size_t j = 0; j < record.size(); j += 8) {
+            const std::uint64_t bits = random();
+            std::memcpy(record.data() + j, &bits, 8);
+        }
+        original.write(reinterpret_cast<const char*>(record.data()), kPlanarFaceBytes);
+        if (n * changedPercent / 100 != (n + 1) * changedPercent / 100) {
+            record[n % kPlanarFaceBytes] ^= 0x81;
+        }
+        current.write(reinterpret_cast<const char*>(record.data()), kPlanarFaceBytes);
+    }
+    if (!current || !original) throw std::runtime_error("cannot write the benchmark files");
+    return files.emplace(key, std::move(made)).first->second;
+}
+
+const FilePair* FilesOrSkip(benchmark::State& state, std::int64_t changedPercent) {
+    try {
+        return &FilesFor(state.range(0), changedPercent);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
+}
+
+// The reference: both files read whole, as the comparison reads them.
+void ReadBothFaceFiles(benchmark::State& state) {
+    const FilePair* files = FilesOrSkip(state, 0);
+    if (files == nullptr) return;
+    for (auto _ : state) {
+        auto current = ReadFaceFileBytes(files->current);
+        auto original = ReadFaceFileBytes(files->original);
+        if (!current || !original) {
+            state.SkipWithError("cannot read the benchmark files");
+            break;
+        }
+        benchmark::DoNotOptimize(current.value().data());
+        benchmark::DoNotOptimize(original.value().data());
+    }
+}
+
+void DiffFaceFiles(benchmark::State& state) {
+    const FilePair* files = FilesOrSkip(state, state.range(1));
+    if (files == nullptr) return;
+    std::size_t changed = 0;
+    for (auto _ : state) {
+        auto current = ReadFaceFileBytes(files->current);
+        auto original = ReadFaceFileBytes(files->original);
+        if (!current || !original) {
+            state.SkipWithError("cannot read the benchmark files");
+            break;
+        }
+        const FaceFileComparison comparison = CompareFaceRecords(current.value(), original.value());
+        changed = comparison.changed.size();
+        benchmark::DoNotOptimize(changed);
+    }
+    state.counters["changed"] = static_cast<double>(changed);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("ReadBothFaceFiles", ReadBothFaceFiles)
+        ->Arg(1000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DiffFaceFiles", DiffFaceFiles)
+        ->Args({1000, 1})
+        ->Args({100000, 1})
+        ->Args({100000, 100})
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    marvkao::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.HasAny()) {
+        std::fprintf(reporter.RatioStream(), "\nRatios of the best CPU times:\n");
+        reporter.PrintRatio("DiffFaceFiles/100000/1", "ReadBothFaceFiles/100000", 2.0);
+        reporter.PrintRatio("DiffFaceFiles/100000/100", "ReadBothFaceFiles/100000", 2.0);
+    }
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchFolder(), ignored);
+    return 0;
+}
