@@ -1,20 +1,28 @@
 #pragma once
 
 // The few things that differ between operating systems. Each has one implementation per
-// platform (platform_posix.cpp here); nothing else in the library uses #ifdef for them.
+// platform (platform_posix.cpp, platform_win32.cpp; the build picks one) and the parts they share
+// live in platform_common.cpp; nothing else in the library uses #ifdef for them. Paths are UTF-8
+// text everywhere; on Windows they reach the system as UTF-16.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/result.h"
 
 namespace marvkao::platform {
 
 // The separator between a folder and a name on this platform.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
 inline constexpr char kPathSeparator = '/';
+#endif
 
 // Full path of the running executable, or empty text when the system cannot tell.
 std::string ExecutablePath();
@@ -31,6 +39,11 @@ bool IsAbsolutePath(std::string_view path);
 // nothing when no entry matches or the folder cannot be read. Folders count as entries too;
 // callers that want files test that themselves.
 std::optional<std::string> FindEntryIgnoringCase(std::string_view folder, std::string_view name);
+
+// The names of the entries of `folder` (files and folders, without "." and ".."), in the order
+// the system lists them; nothing when the folder cannot be read. An empty folder stands for the
+// file system root, as JoinPath has it.
+std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder);
 
 // True when the path exists and is not a directory.
 bool IsExistingFile(const std::string& path);
@@ -59,6 +72,51 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
 // target replaced. False on any failure: the old file is then unchanged and the temporary file
 // removed. Refuses (false) when `path` names a folder or another non-regular entry.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// Why a file could not be opened.
+enum class OpenError {
+    Missing,   // no entry at that path
+    Unusable,  // not a regular file, no permission, in use by another program, or another error
+};
+
+// An open regular file, closed when the object goes away. Reads and writes go to the system
+// directly (no buffer in between, no newline translation).
+class File {
+public:
+    // Opens an existing regular file for reading; others may go on reading and writing it.
+    static Result<File, OpenError> OpenForReading(const std::string& path);
+    // Opens an existing regular file for writing, never creating or truncating it; others may
+    // go on reading it.
+    static Result<File, OpenError> OpenExistingForWriting(const std::string& path);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // The size of the file now, or nothing when the system cannot tell.
+    std::optional<std::uint64_t> Size() const;
+    // Reads from the current position until `buffer` is full or the file ends, and moves on by
+    // what it read. The count of bytes read (fewer than asked only at the end), or nothing on a
+    // read error.
+    std::optional<std::size_t> Read(std::span<std::uint8_t> buffer);
+    // As Read, from `offset`, leaving the current position alone.
+    std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer);
+    // Writes all of `bytes` at `offset` with one request to the system. A short write means the
+    // file cannot take more (no space, a size limit), so it is not continued: false, as for an
+    // error.
+    bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Flushes what was written to the disk.
+    bool SyncToDisk();
+
+private:
+    explicit File(std::intptr_t handle) : m_handle(handle) {}
+    void Close();
+
+    // A file descriptor, or a HANDLE on Windows; -1 when closed.
+    std::intptr_t m_handle = -1;
+};
 
 enum class CopyResult {
     Copied,            // `target` was created with the bytes of `source`

@@ -22,16 +22,6 @@ namespace {
 constexpr std::size_t kFirstLinkBufferBytes = 256;
 constexpr std::size_t kLargestLinkBufferBytes = 1 << 20;
 
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
 struct DirectoryCloser {
     void operator()(DIR* directory) const { closedir(directory); }
 };
@@ -77,17 +67,37 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-// Reads up to `size` bytes, fewer only at the end of the file; -1 on an error.
-ssize_t ReadUpTo(int descriptor, char* buffer, std::size_t size) {
+// Reads up to `buffer.size()` bytes, at `offset` or, without one, at the current position;
+// fewer only at the end of the file. Nothing on an error.
+std::optional<std::size_t> ReadUpTo(int descriptor, std::span<std::uint8_t> buffer,
+                                    std::optional<std::uint64_t> offset) {
     std::size_t total = 0;
-    while (total < size) {
-        const ssize_t got = ::read(descriptor, buffer + total, size - total);
+    while (total < buffer.size()) {
+        const ssize_t got = offset
+                                ? ::pread(descriptor, buffer.data() + total, buffer.size() - total,
+                                          static_cast<off_t>(*offset + total))
+                                : ::read(descriptor, buffer.data() + total, buffer.size() - total);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
+        if (got < 0) return std::nullopt;
         if (got == 0) break;
         total += static_cast<std::size_t>(got);
     }
-    return static_cast<ssize_t>(total);
+    return total;
+}
+
+// Opens `path` with `flags` (not blocking: a named pipe must not stall the open) and keeps the
+// descriptor only when it names a regular file.
+Result<int, OpenError> OpenRegularFile(const std::string& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) {
+        return (errno == ENOENT || errno == ENOTDIR) ? OpenError::Missing : OpenError::Unusable;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return OpenError::Unusable;
+    }
+    return descriptor;
 }
 
 // The folder part of `path` with its separator ("dir/"), or empty text for a bare name.
@@ -176,37 +186,19 @@ std::string ExecutablePath() {
     return {};
 }
 
-std::string JoinPath(std::string_view folder, std::string_view name) {
-    std::string path;
-    path.reserve(folder.size() + 1 + name.size());
-    path.append(folder);
-    path.push_back(kPathSeparator);
-    path.append(name);
-    return path;
-}
-
 bool IsAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
-std::optional<std::string> FindEntryIgnoringCase(std::string_view folder, std::string_view name) {
-    if (name.empty()) return std::nullopt;
-    // An empty folder stands for the file system root, as JoinPath has it.
+std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder) {
     const std::string folderToRead = folder.empty() ? std::string("/") : std::string(folder);
     DirectoryHandle directory(opendir(folderToRead.c_str()));
     if (!directory) return std::nullopt;
-
-    // Without an exact match, the smallest of several case variants is taken, so that the
-    // answer does not depend on the order in which the system lists the folder.
-    std::optional<std::string> caseVariant;
+    std::vector<std::string> names;
     while (const dirent* entry = readdir(directory.get())) {
         const std::string_view entryName(entry->d_name);
         if (entryName == "." || entryName == "..") continue;
-        if (entryName == name) return JoinPath(folder, entryName);
-        if (EqualIgnoringAsciiCase(entryName, name) && (!caseVariant || entryName < *caseVariant)) {
-            caseVariant = std::string(entryName);
-        }
+        names.emplace_back(entryName);
     }
-    if (!caseVariant) return std::nullopt;
-    return JoinPath(folder, *caseVariant);
+    return names;
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -214,30 +206,68 @@ bool IsExistingFile(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-    // Not blocking keeps a named pipe from stalling the open; such entries are refused below.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file.valid()) {
-        return (errno == ENOENT || errno == ENOTDIR) ? FileReadError::Missing
-                                                     : FileReadError::Unreadable;
+Result<File, OpenError> File::OpenForReading(const std::string& path) {
+    auto descriptor = OpenRegularFile(path, O_RDONLY);
+    if (!descriptor) return descriptor.error();
+    return File(descriptor.value());
+}
+
+Result<File, OpenError> File::OpenExistingForWriting(const std::string& path) {
+    auto descriptor = OpenRegularFile(path, O_WRONLY);
+    if (!descriptor) return descriptor.error();
+    return File(descriptor.value());
+}
+
+File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_handle = other.m_handle;
+        other.m_handle = -1;
     }
+    return *this;
+}
+
+File::~File() { Close(); }
+
+void File::Close() {
+    if (m_handle >= 0) ::close(static_cast<int>(m_handle));
+    m_handle = -1;
+}
+
+std::optional<std::uint64_t> File::Size() const {
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return FileReadError::Unreadable;
-    }
-    // Read in chunks rather than by the size fstat gave, which may change meanwhile.
-    std::string bytes;
-    std::vector<char> chunk(kCopyChunkBytes);
+    if (m_handle < 0 || ::fstat(static_cast<int>(m_handle), &status) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::optional<std::size_t> File::Read(std::span<std::uint8_t> buffer) {
+    if (m_handle < 0) return std::nullopt;
+    return ReadUpTo(static_cast<int>(m_handle), buffer, std::nullopt);
+}
+
+std::optional<std::size_t> File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) {
+    if (m_handle < 0) return std::nullopt;
+    return ReadUpTo(static_cast<int>(m_handle), buffer, offset);
+}
+
+bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (m_handle < 0) return false;
     for (;;) {
-        const ssize_t got = ReadUpTo(file.get(), chunk.data(), chunk.size());
-        if (got < 0) return FileReadError::Unreadable;
-        if (got == 0) break;
-        if (static_cast<std::size_t>(got) > maxBytes - bytes.size()) {
-            return FileReadError::TooLarge;
-        }
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        const ssize_t written = ::pwrite(static_cast<int>(m_handle), bytes.data(), bytes.size(),
+                                         static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        return written == static_cast<ssize_t>(bytes.size());
     }
-    return bytes;
+}
+
+bool File::SyncToDisk() {
+    if (m_handle < 0) return false;
+    for (;;) {
+        if (::fsync(static_cast<int>(m_handle)) == 0) return true;
+        if (errno != EINTR) return false;
+    }
 }
 
 namespace {
@@ -311,21 +341,21 @@ CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string
     struct stat targetStatus {};
     if (::lstat(target.c_str(), &targetStatus) == 0) return CopyResult::TargetExists;
 
-    FileDescriptor input(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    auto input = OpenRegularFile(source, O_RDONLY);
+    if (!input) return CopyResult::SourceUnreadable;
+    FileDescriptor inputFile(input.value());
     struct stat sourceStatus {};
-    if (!input.valid() || ::fstat(input.get(), &sourceStatus) != 0 ||
-        !S_ISREG(sourceStatus.st_mode)) {
-        return CopyResult::SourceUnreadable;
-    }
+    if (::fstat(inputFile.get(), &sourceStatus) != 0) return CopyResult::SourceUnreadable;
 
     TemporaryFile temporary(target, sourceStatus.st_mode & 0777);
     if (!temporary.valid()) return CopyResult::CannotWrite;
-    std::vector<char> chunk(kCopyChunkBytes);
+    std::vector<std::uint8_t> chunk(kCopyChunkBytes);
     for (;;) {
-        const ssize_t got = ReadUpTo(input.get(), chunk.data(), chunk.size());
-        if (got < 0) return CopyResult::SourceUnreadable;
-        if (got == 0) break;
-        if (!WriteAll(temporary.descriptor(), {chunk.data(), static_cast<std::size_t>(got)})) {
+        const std::optional<std::size_t> got = ReadUpTo(inputFile.get(), chunk, std::nullopt);
+        if (!got) return CopyResult::SourceUnreadable;
+        if (*got == 0) break;
+        if (!WriteAll(temporary.descriptor(),
+                      {reinterpret_cast<const char*>(chunk.data()), *got})) {
             return CopyResult::CannotWrite;
         }
     }

@@ -1,11 +1,10 @@
 #include "facedata/face_names.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
+
+#include "common/platform.h"
 
 namespace marvkao {
 
@@ -105,25 +104,26 @@ std::vector<FaceNameEntry> ParseNamesText(std::string_view bytes) {
 }
 
 Result<std::vector<FaceNameEntry>, NamesFileError> ReadNamesFile(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error))
-        return NamesFileError::CannotOpen;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return NamesFileError::CannotOpen;
+    if (path.empty()) return NamesFileError::CannotOpen;
+    // Folders, pipes and devices are no names lists: only a regular file opens.
+    auto opened = platform::File::OpenForReading(path);
+    if (!opened) return NamesFileError::CannotOpen;
+    platform::File& file = opened.value();
     // Raw bytes, no newline translation. A read error ends the text where it happened.
     std::string text;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::size_t length = 0;
-    if (!error && size < std::numeric_limits<std::size_t>::max() / 2) {
-        text.resize(static_cast<std::size_t>(size) + 1);  // + 1 to see the end in one go
+    const std::optional<std::uint64_t> size = file.Size();
+    if (size && *size < std::numeric_limits<std::size_t>::max() / 2) {
+        text.resize(static_cast<std::size_t>(*size) + 1);  // + 1 to see the end in one go
     }
+    std::size_t length = 0;
     for (;;) {
         if (length == text.size()) text.resize(text.size() < 4096 ? 4096 : text.size() * 2);
-        const std::size_t got = std::fread(text.data() + length, 1, text.size() - length, file);
-        length += got;
-        if (got == 0 || std::ferror(file) || std::feof(file)) break;
+        const std::size_t room = text.size() - length;
+        const std::optional<std::size_t> got = file.Read(
+            std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()) + length, room));
+        length += got.value_or(0);
+        if (!got || *got < room) break;
     }
-    std::fclose(file);
     text.resize(length);
     return ParseNamesText(text);
 }

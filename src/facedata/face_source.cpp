@@ -1,8 +1,5 @@
 #include "facedata/face_source.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/platform.h"
 
 namespace marvkao {
@@ -23,14 +20,9 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // A file (not a folder) of `folder` whose name matches `name` without regard to case; for the
 // rare folder that holds both a sub-folder and a file of that name in different spellings.
 std::optional<std::string> FindFileIgnoringCase(std::string_view folder, std::string_view name) {
-    const std::filesystem::path directory =
-        folder.empty() ? std::filesystem::path(std::string(1, platform::kPathSeparator))
-                       : std::filesystem::path(std::string(folder));
-    std::error_code error;
-    std::filesystem::directory_iterator entries(directory, error);
-    if (error) return std::nullopt;
-    for (const auto& entry : entries) {
-        const std::string entryName = entry.path().filename().string();
+    const std::optional<std::vector<std::string>> entries = platform::FolderEntryNames(folder);
+    if (!entries) return std::nullopt;
+    for (const std::string& entryName : *entries) {
         if (!EqualIgnoringAsciiCase(entryName, name)) continue;
         std::string path = platform::JoinPath(folder, entryName);
         if (platform::IsExistingFile(path)) return path;

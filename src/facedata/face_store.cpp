@@ -1,13 +1,11 @@
 #include "facedata/face_store.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <new>
-#include <system_error>
 
+#include "common/platform.h"
 #include "facedata/face_codec.h"
 
 namespace marvkao {
@@ -36,10 +34,6 @@ void AppendRecords(FaceList& faces, const std::uint8_t* bytes, std::size_t count
 // Ids are 32-bit: a list never grows past this many faces (a file of 4 TB).
 constexpr std::size_t kMaxFaces =
     static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 bool HasId(const FaceRecord* record, std::int64_t id) {
     return record != nullptr && record->m_nId == id;
@@ -154,37 +148,35 @@ FaceRecord* FindFaceById(const FaceList& faces, std::int64_t id) {
 }
 
 Result<FaceList, FaceFileError> LoadFaceFile(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error))
-        return FaceFileError::CannotOpen;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return FaceFileError::CannotOpen;
+    if (path.empty()) return FaceFileError::CannotOpen;
+    // Folders, pipes and devices are no face files: only a regular file opens.
+    auto opened = platform::File::OpenForReading(path);
+    if (!opened) return FaceFileError::CannotOpen;
+    platform::File& file = opened.value();
 
     FaceList faces;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error) {
-        const std::uintmax_t whole = size / kPlanarFaceBytes;
+    if (const std::optional<std::uint64_t> size = file.Size()) {
+        const std::uint64_t whole = *size / kPlanarFaceBytes;
         faces.reserve(static_cast<std::size_t>(whole < kMaxFaces ? whole : kMaxFaces));
     }
 
-    // Whole chunks of records go straight into the buffer (no stdio buffer in between); a part
-    // shorter than a record at the end, or before a read error, makes no face.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    // Whole chunks of records go straight into the buffer; a part shorter than a record at the
+    // end, or before a read error, makes no face.
     std::vector<std::uint8_t> buffer(kRecordsPerRead * kPlanarFaceBytes);
     std::size_t pending = 0;  // bytes of an unfinished record at the buffer's start
     for (;;) {
-        const std::size_t got =
-            std::fread(buffer.data() + pending, 1, buffer.size() - pending, file.get());
-        const std::size_t available = pending + got;
+        const std::optional<std::size_t> got =
+            file.Read(std::span<std::uint8_t>(buffer).subspan(pending));
+        const std::size_t available = pending + got.value_or(0);
         std::size_t records = available / kPlanarFaceBytes;
         if (records > kMaxFaces - faces.size()) records = kMaxFaces - faces.size();
         AppendRecords(faces, buffer.data(), records);
-        if (got == 0 || faces.size() == kMaxFaces) break;
+        // Read fills the buffer unless the file ended or failed: either way nothing follows.
+        if (!got || pending + *got < buffer.size() || faces.size() == kMaxFaces) break;
         pending = available - records * kPlanarFaceBytes;
         if (pending != 0) {
             std::memmove(buffer.data(), buffer.data() + records * kPlanarFaceBytes, pending);
         }
-        if (std::ferror(file.get()) || std::feof(file.get())) break;
     }
     return faces;
 }

@@ -1,11 +1,8 @@
 #include "picture/bitmap_import.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <vector>
+
+#include "common/platform.h"
 
 namespace marvkao {
 
@@ -62,39 +59,14 @@ IndexedFaceImage TurnRowsTopFirst(std::span<const std::uint8_t> pixels) {
     return picture;
 }
 
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const std::string& path)
-        : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-    ~ReadOnlyFile() {
-        if (m_descriptor >= 0) ::close(m_descriptor);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    // Open, and a regular file (folders, pipes and devices are not pictures).
-    bool IsRegularFile() const {
-        struct stat status {};
-        return m_descriptor >= 0 && ::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    }
-
-    // Appends bytes from the current position until `bytes` holds `size` of them or the file
-    // ends. A read error ends the data the same way: what was not read is not there.
-    void ReadUntil(std::vector<std::uint8_t>& bytes, std::size_t size) const {
-        std::size_t have = bytes.size();
-        bytes.resize(size);
-        while (have < size) {
-            const ssize_t got = ::read(m_descriptor, bytes.data() + have, size - have);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            have += static_cast<std::size_t>(got);
-        }
-        bytes.resize(have);
-    }
-
-private:
-    int m_descriptor;
-};
+// Appends bytes from the current position of `file` until `bytes` holds `size` of them or the
+// file ends. A read error ends the data the same way: what was not read is not there.
+void ReadUntil(platform::File& file, std::vector<std::uint8_t>& bytes, std::size_t size) {
+    const std::size_t have = bytes.size();
+    bytes.resize(size);
+    const std::optional<std::size_t> got = file.Read(std::span<std::uint8_t>(bytes).subspan(have));
+    bytes.resize(have + got.value_or(0));
+}
 
 }  // namespace
 
@@ -110,17 +82,18 @@ Result<IndexedFaceImage, BitmapError> ParseFaceBitmap(std::span<const std::uint8
 }
 
 Result<IndexedFaceImage, BitmapError> ReadFaceBitmapFile(const std::string& path) {
-    ReadOnlyFile file(path);
-    if (!file.IsRegularFile()) return BitmapError::CannotOpen;
+    // Folders, pipes and devices are not pictures: only a regular file opens.
+    auto file = platform::File::OpenForReading(path);
+    if (!file) return BitmapError::CannotOpen;
 
     std::vector<std::uint8_t> bytes;
-    file.ReadUntil(bytes, kBitmapFileHeaderBytes);
+    ReadUntil(file.value(), bytes, kBitmapFileHeaderBytes);
     if (bytes.size() < kBitmapFileHeaderBytes) return BitmapError::UnsupportedFormat;
     const std::uint32_t pixelOffset = ReadU32(bytes, kPixelOffsetField);
     if (!IsUsablePixelOffset(pixelOffset)) return BitmapError::UnsupportedFormat;
 
     // Bounded by kMaxBitmapPixelOffset + 5120 bytes, whatever the file claims.
-    file.ReadUntil(bytes, std::size_t{pixelOffset} + kIndexedFaceBytes);
+    ReadUntil(file.value(), bytes, std::size_t{pixelOffset} + kIndexedFaceBytes);
     return ParseFaceBitmap(bytes);
 }
 

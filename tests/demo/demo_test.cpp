@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/platform.h"
 #include "demo/demo_faces.h"
 #include "facedata/face_codec.h"
 #include "facedata/face_names.h"
@@ -132,15 +133,15 @@ TEST(DemoNames, TheNamesListReaderTakesEveryLineAsWritten) {
 
 TEST(DemoGame, WritesTheThreeFaceFilesAndTheNamesListAndReplacesThemWhenRunAgain) {
     TempFolder temp;
-    const std::string folder = temp.file("game/sub");
+    const std::string folder = platform::JoinPath(temp.file("game"), "sub");
     ASSERT_TRUE(WriteDemoGame(folder).ok());
     std::vector<std::vector<std::uint8_t>> firstRun;
     for (const DemoFaceFile& file : kDemoFaceFiles) {
-        const auto bytes = ReadAllBytes(folder + "/" + std::string(file.fileName));
+        const auto bytes = ReadAllBytes(platform::JoinPath(folder, file.fileName));
         EXPECT_EQ(bytes, BuildDemoFaceFile(file.faceCount, file.seed)) << file.fileName;
         firstRun.push_back(bytes);
     }
-    const auto names = ReadAllBytes(folder + "/" + std::string(kDemoNamesFileName));
+    const auto names = ReadAllBytes(platform::JoinPath(folder, kDemoNamesFileName));
     const std::string expectedNames = BuildDemoNamesText();
     EXPECT_EQ(names, std::vector<std::uint8_t>(expectedNames.begin(), expectedNames.end()));
     EXPECT_EQ(firstRun[0].size(), 47u * 1920u);
@@ -148,20 +149,21 @@ TEST(DemoGame, WritesTheThreeFaceFilesAndTheNamesListAndReplacesThemWhenRunAgain
     EXPECT_EQ(firstRun[2].size(), 7u * 1920u);
 
     // A longer, edited file from an earlier session is replaced whole; other files stay.
-    test::WriteAllBytes(folder + "/KAOEX.MV", std::vector<std::uint8_t>(50 * 1920, 0xAB));
-    test::WriteText(folder + "/notes.txt", "keep me");
+    test::WriteAllBytes(platform::JoinPath(folder, "KAOEX.MV"),
+                        std::vector<std::uint8_t>(50 * 1920, 0xAB));
+    test::WriteText(platform::JoinPath(folder, "notes.txt"), "keep me");
     ASSERT_TRUE(WriteDemoGame(folder).ok());
     for (std::size_t index = 0; index < kDemoFaceFiles.size(); ++index) {
-        EXPECT_EQ(ReadAllBytes(folder + "/" + std::string(kDemoFaceFiles[index].fileName)),
+        EXPECT_EQ(ReadAllBytes(platform::JoinPath(folder, kDemoFaceFiles[index].fileName)),
                   firstRun[index]);
     }
-    EXPECT_EQ(ReadAllBytes(folder + "/notes.txt").size(), 7u);
+    EXPECT_EQ(ReadAllBytes(platform::JoinPath(folder, "notes.txt")).size(), 7u);
 }
 
 TEST(DemoGame, FolderThatCannotBeMadeIsReported) {
     TempFolder temp;
     test::WriteText(temp.file("plain-file"), "x");
-    const auto written = WriteDemoGame(temp.file("plain-file") + "/game");
+    const auto written = WriteDemoGame(platform::JoinPath(temp.file("plain-file"), "game"));
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error(), DemoGameError::CannotCreateFolder);
 }

@@ -8,8 +8,12 @@
 
 #include <cstdio>
 
-#include "support/child_process.h"
 #include "support/temp_folder.h"
+#ifdef _WIN32
+#include "support/windows_files.h"
+#else
+#include "support/child_process.h"
+#endif
 
 namespace marvkao {
 namespace {
@@ -204,6 +208,18 @@ TEST(ReadNamesFile, MissingFolderAndEmpty) {
     EXPECT_TRUE(empty.value().empty());
 }
 
+#ifdef _WIN32
+TEST(ReadNamesFile, FileHeldByAnotherProgramCannotBeOpened) {
+    test::TempFolder folder;
+    const std::string path = folder.file("MarvData.txt");
+    test::WriteText(path, "a=1\n");
+    const test::FileHeldByAnotherProgram holder(path);
+    ASSERT_TRUE(holder.held());
+    auto read = ReadNamesFile(path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), NamesFileError::CannotOpen);
+}
+#else
 TEST(ReadNamesFile, UnreadableFileCannotBeOpened) {
     test::TempFolder folder;
     const std::string path = folder.file("MarvData.txt");
@@ -219,6 +235,7 @@ TEST(ReadNamesFile, UnreadableFileCannotBeOpened) {
     });
     EXPECT_EQ(outcome, 0) << test::DescribeChildExit(outcome);
 }
+#endif
 
 TEST(ReadNamesFile, RawBytesInFileOrder) {
     test::TempFolder folder;

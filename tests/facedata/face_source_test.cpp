@@ -49,13 +49,13 @@ TEST(FaceSources, FindByLabelIsExactByteComparison) {
 
 TEST(FaceSources, UnknownLabelGivesEmptyPath) {
     TempFolder folder;
-    EXPECT_EQ(SourceFileForLabel(folder.path().string(), "Marvolen"), "");
-    EXPECT_EQ(SourceFileForLabel(folder.path().string(), ""), "");
+    EXPECT_EQ(SourceFileForLabel(folder.text(), "Marvolen"), "");
+    EXPECT_EQ(SourceFileForLabel(folder.text(), ""), "");
 }
 
 TEST(FaceSources, PathJoinsFolderAndFileName) {
     TempFolder folder;
-    const std::string base = folder.path().string();
+    const std::string base = folder.text();
     EXPECT_EQ(SourceFileForLabel(base, "Marvolen 얼굴"), platform::JoinPath(base, "KAODATA.MV"));
     EXPECT_EQ(SourceFileForLabel(base, "MarvolenDX 얼굴"), platform::JoinPath(base, "KAODATAP.MV"));
     EXPECT_EQ(SourceFileForLabel(base, "추가 얼굴"), platform::JoinPath(base, "KAOEX.MV"));
@@ -72,14 +72,14 @@ TEST(FaceSources, EmptyFolderMeansRoot) {
 TEST(FaceSources, OnlyAdditionalFaces) {
     TempFolder folder;
     MakeFile(folder, "KAOEX.MV");
-    EXPECT_EQ(PresentLabels(folder.path().string()), (std::vector<std::string_view>{"추가 얼굴"}));
+    EXPECT_EQ(PresentLabels(folder.text()), (std::vector<std::string_view>{"추가 얼굴"}));
 }
 
 TEST(FaceSources, FirstFileMissing) {
     TempFolder folder;
     MakeFile(folder, "KAODATAP.MV");
     MakeFile(folder, "KAOEX.MV", 0);  // an empty file is still a face file
-    EXPECT_EQ(PresentLabels(folder.path().string()),
+    EXPECT_EQ(PresentLabels(folder.text()),
               (std::vector<std::string_view>{"MarvolenDX 얼굴", "추가 얼굴"}));
 }
 
@@ -88,21 +88,21 @@ TEST(FaceSources, AllThreeInTableOrder) {
     MakeFile(folder, "KAOEX.MV");
     MakeFile(folder, "KAODATAP.MV");
     MakeFile(folder, "KAODATA.MV");
-    EXPECT_EQ(PresentLabels(folder.path().string()),
+    EXPECT_EQ(PresentLabels(folder.text()),
               (std::vector<std::string_view>{"Marvolen 얼굴", "MarvolenDX 얼굴", "추가 얼굴"}));
 }
 
 TEST(FaceSources, NoneAndMissingFolder) {
     TempFolder folder;
-    EXPECT_TRUE(PresentLabels(folder.path().string()).empty());
-    EXPECT_TRUE(PresentLabels((folder.path() / "nowhere").string()).empty());
+    EXPECT_TRUE(PresentLabels(folder.text()).empty());
+    EXPECT_TRUE(PresentLabels(folder.file("nowhere")).empty());
 }
 
 TEST(FaceSources, FolderOfThatNameIsNotListed) {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "KAODATA.MV");
     MakeFile(folder, "KAOEX.MV");
-    EXPECT_EQ(PresentLabels(folder.path().string()), (std::vector<std::string_view>{"추가 얼굴"}));
+    EXPECT_EQ(PresentLabels(folder.text()), (std::vector<std::string_view>{"추가 얼굴"}));
     EXPECT_FALSE(FileExists(folder.file("KAODATA.MV")));
 }
 
@@ -110,17 +110,20 @@ TEST(FaceSources, LowerCaseFileNameIsFound) {
     TempFolder folder;
     MakeFile(folder, "kaodata.mv");
     MakeFile(folder, "KaoEx.Mv");
-    const std::string base = folder.path().string();
+    const std::string base = folder.text();
     EXPECT_EQ(SourceFileForLabel(base, "Marvolen 얼굴"), platform::JoinPath(base, "kaodata.mv"));
     EXPECT_EQ(SourceFileForLabel(base, "추가 얼굴"), platform::JoinPath(base, "KaoEx.Mv"));
     EXPECT_EQ(PresentLabels(base), (std::vector<std::string_view>{"Marvolen 얼굴", "추가 얼굴"}));
 }
 
 TEST(FaceSources, FileFoundBesideFolderOfOtherSpelling) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder on Windows holds one entry per name whatever its case";
+#endif
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "KAODATA.MV");
     MakeFile(folder, "kaodata.mv");
-    const std::string base = folder.path().string();
+    const std::string base = folder.text();
     EXPECT_EQ(SourceFileForLabel(base, "Marvolen 얼굴"), platform::JoinPath(base, "kaodata.mv"));
     EXPECT_EQ(PresentLabels(base), (std::vector<std::string_view>{"Marvolen 얼굴"}));
 }

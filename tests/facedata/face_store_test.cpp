@@ -8,8 +8,12 @@
 #include <cstdio>
 
 #include "facedata/face_codec.h"
-#include "support/child_process.h"
 #include "support/temp_folder.h"
+#ifdef _WIN32
+#include "support/windows_files.h"
+#else
+#include "support/child_process.h"
+#endif
 
 namespace marvkao {
 namespace {
@@ -125,6 +129,18 @@ TEST(FaceStore, CannotOpen) {
     EXPECT_FALSE(LoadFaceFile("").ok());
 }
 
+#ifdef _WIN32
+TEST(FaceStore, FileHeldByAnotherProgramCannotBeOpened) {
+    TempFolder folder;
+    const std::string path = folder.file("KAODATA.MV");
+    WriteAllBytes(path, FileBytes(3 * 1920));
+    const test::FileHeldByAnotherProgram holder(path);
+    ASSERT_TRUE(holder.held());
+    auto loaded = LoadFaceFile(path);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error(), FaceFileError::CannotOpen);
+}
+#else
 TEST(FaceStore, UnreadableFileCannotBeOpened) {
     TempFolder folder;
     WriteAllBytes(folder.file("KAODATA.MV"), FileBytes(3 * 1920));
@@ -140,6 +156,7 @@ TEST(FaceStore, UnreadableFileCannotBeOpened) {
     });
     EXPECT_EQ(outcome, 0) << test::DescribeChildExit(outcome);
 }
+#endif
 
 TEST(FaceStore, ParseFaceRecordsOfNothing) {
     EXPECT_TRUE(ParseFaceRecords(nullptr, 0).empty());

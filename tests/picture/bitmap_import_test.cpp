@@ -2,7 +2,9 @@
 // sizes, pixel rows turned top first, the bounded read.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -10,8 +12,12 @@
 #include <sstream>
 
 #include "picture/bitmap_import.h"
-#include "support/child_process.h"
 #include "support/temp_folder.h"
+#ifdef _WIN32
+#include "support/windows_files.h"
+#else
+#include "support/child_process.h"
+#endif
 
 namespace marvkao {
 namespace {
@@ -217,14 +223,34 @@ TEST(BitmapImport, TakesPixelBytesAsIndicesWithTheTopRowFirst) {
 TEST(BitmapImport, CannotOpenWhatIsNoReadableFile) {
     test::TempFolder folder;
     EXPECT_EQ(Describe(ReadFaceBitmapFile(folder.file("missing.bmp"))), "CannotOpen");
-    EXPECT_EQ(Describe(ReadFaceBitmapFile(folder.path().string())), "CannotOpen");
+    EXPECT_EQ(Describe(ReadFaceBitmapFile(folder.text())), "CannotOpen");
     EXPECT_EQ(Describe(ReadFaceBitmapFile("")), "CannotOpen");
+#ifdef _WIN32
+    // A device is no picture.
+    EXPECT_EQ(Describe(ReadFaceBitmapFile(folder.file(test::kDeviceName))), "CannotOpen");
+#else
     // A named pipe is no picture, and opening it must not wait for a writer.
     const std::string pipe = folder.file("pipe.bmp");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(Describe(ReadFaceBitmapFile(pipe)), "CannotOpen");
+#endif
 }
 
+#ifdef _WIN32
+TEST(BitmapImport, CannotOpenAFileHeldByAnotherProgram) {
+    test::TempFolder folder;
+    const std::string path = folder.file("held.bmp");
+    test::WriteAllBytes(path, MakeBitmap({}));
+    ASSERT_TRUE(ReadFaceBitmapFile(path).ok());
+    const test::FileHeldByAnotherProgram holder(path);
+    ASSERT_TRUE(holder.held());
+    EXPECT_EQ(Describe(ReadFaceBitmapFile(path)), "CannotOpen");
+}
+
+TEST(BitmapImport, ReadsNoMoreThanTheHeaderRegionAndThePixels) {
+    GTEST_SKIP() << "counts the bytes read in /proc/self/io, which Windows does not have";
+}
+#else
 TEST(BitmapImport, CannotOpenAFileTheUserMayNotRead) {
     test::TempFolder folder;
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all |
@@ -270,6 +296,7 @@ TEST(BitmapImport, ReadsNoMoreThanTheHeaderRegionAndThePixels) {
     // The count includes the read of /proc/self/io itself (a few hundred bytes).
     EXPECT_LT(*after - *before, kEightColourOffset + kIndexedFaceBytes + 4096);
 }
+#endif
 
 }  // namespace
 }  // namespace marvkao

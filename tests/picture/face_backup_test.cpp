@@ -1,16 +1,23 @@
 // The copy of a face file kept beside it before its first write.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <set>
 
+#include "common/platform.h"
 #include "facedata/face_image.h"
 #include "picture/face_backup.h"
-#include "support/child_process.h"
 #include "support/temp_folder.h"
+#ifdef _WIN32
+#include "support/windows_files.h"
+#else
+#include "support/child_process.h"
+#endif
 
 namespace marvkao {
 namespace {
@@ -26,13 +33,14 @@ std::vector<std::uint8_t> FaceFileBytes(std::uint8_t seed) {
 std::set<std::string> EntriesOf(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
+        names.insert(test::Utf8Of(entry.path().filename()));
     }
     return names;
 }
 
 TEST(FaceBackup, PathIsTheFilePathWithBak) {
-    EXPECT_EQ(BackupPathFor("/games/marv/KAODATA.MV"), "/games/marv/KAODATA.MV.bak");
+    const std::string face = platform::JoinPath("marv", "KAODATA.MV");
+    EXPECT_EQ(BackupPathFor(face), face + ".bak");
 }
 
 TEST(FaceBackup, CopiesTheFileOnceAndNeverOverwritesTheCopy) {
@@ -85,6 +93,24 @@ TEST(FaceBackup, RefusesWhenThereIsNothingToCopyOrNoPlaceForTheCopy) {
     EXPECT_EQ(folderInTheWay.error(), BackupError::CannotWrite);
 }
 
+#ifdef _WIN32
+TEST(FaceBackup, RefusesAFileHeldByAnotherProgramAndLeavesNothingBehind) {
+    test::TempFolder folder;
+    const std::string face = folder.file("KAODATA.MV");
+    test::WriteAllBytes(face, FaceFileBytes(1));
+    const test::FileHeldByAnotherProgram holder(face);
+    ASSERT_TRUE(holder.held());
+    const auto status = EnsureFaceFileBackup(face);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error(), BackupError::SourceUnreadable);
+    EXPECT_EQ(EntriesOf(folder.path()), std::set<std::string>{"KAODATA.MV"});
+}
+
+TEST(FaceBackup, RefusesWhenTheFolderCannotTakeTheCopy) {
+    GTEST_SKIP() << "a folder that refuses new files needs an access control list on Windows, "
+                    "which Wine does not enforce";
+}
+#else
 TEST(FaceBackup, RefusesWhenTheFolderCannotTakeTheCopy) {
     test::TempFolder folder;
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all |
@@ -107,6 +133,7 @@ TEST(FaceBackup, RefusesWhenTheFolderCannotTakeTheCopy) {
         << test::DescribeChildExit(code);
     EXPECT_EQ(EntriesOf(folder.path()), std::set<std::string>{"KAODATA.MV"});
 }
+#endif
 
 }  // namespace
 }  // namespace marvkao

@@ -1,19 +1,25 @@
 // Writing one face record in place: only its 1920 bytes change, refusals change nothing, and a
 // write that fails part way (a file size limit) never goes past the record.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
 
 #include "picture/record_write.h"
-#include "support/child_process.h"
 #include "support/face_file_bytes.h"
 #include "support/temp_folder.h"
+#ifdef _WIN32
+#include "support/windows_files.h"
+#else
+#include "support/child_process.h"
+#endif
 
 namespace marvkao {
 namespace {
@@ -137,18 +143,55 @@ TEST(RecordWrite, WritesTheWholeRecordBeforeATrailingPartialOne) {
 
 TEST(RecordWrite, CannotOpenFoldersMissingFilesAndEmptyPaths) {
     test::TempFolder folder;
-    EXPECT_EQ(Describe(WriteFaceRecord(folder.path().string(), 1, PlanarFaceImage{})),
-              "CannotOpen");
+    EXPECT_EQ(Describe(WriteFaceRecord(folder.text(), 1, PlanarFaceImage{})), "CannotOpen");
     EXPECT_EQ(Describe(WriteFaceRecord("", 1, PlanarFaceImage{})), "CannotOpen");
     const std::string missing = folder.file("KAODATAP.MV");
     EXPECT_EQ(Describe(WriteFaceRecord(missing, 1, PlanarFaceImage{})), "CannotOpen");
     EXPECT_FALSE(std::filesystem::exists(missing)) << "the write must not create the file";
+#ifdef _WIN32
+    // A device is no face file.
+    EXPECT_EQ(Describe(WriteFaceRecord(folder.file(test::kDeviceName), 1, PlanarFaceImage{})),
+              "CannotOpen");
+#else
     // A named pipe without a reader: refused at once rather than waited on.
     const std::string pipe = folder.file("KAOEX.MV");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(Describe(WriteFaceRecord(pipe, 1, PlanarFaceImage{})), "CannotOpen");
+#endif
 }
 
+#ifdef _WIN32
+TEST(RecordWrite, CannotOpenAFileHeldByAnotherProgram) {
+    test::TempFolder folder;
+    const std::string path = folder.file("KAODATA.MV");
+    const std::vector<std::uint8_t> before = MakeFaceFile(kRecordsInFile * kRecord);
+    test::WriteAllBytes(path, before);
+    {
+        const test::FileHeldByAnotherProgram holder(path);
+        ASSERT_TRUE(holder.held());
+        EXPECT_EQ(Describe(WriteFaceRecord(path, 16, RecordUnlike(before, 16))), "CannotOpen");
+    }
+    EXPECT_TRUE(SameBytes(test::ReadAllBytes(path), before));
+}
+
+TEST(RecordWrite, CannotOpenAReadOnlyFile) {
+    test::TempFolder folder;
+    const std::string path = folder.file("KAODATA.MV");
+    const std::vector<std::uint8_t> before = MakeFaceFile(kRecordsInFile * kRecord);
+    test::WriteAllBytes(path, before);
+    const test::ReadOnlyAttribute readOnly(path);
+    ASSERT_TRUE(readOnly.set());
+    if (!test::OpeningForWritingIsRefused(path)) {
+        GTEST_SKIP() << "this system opens a read-only file for writing (Wine run by root does)";
+    }
+    EXPECT_EQ(Describe(WriteFaceRecord(path, 16, RecordUnlike(before, 16))), "CannotOpen");
+    EXPECT_TRUE(SameBytes(test::ReadAllBytes(path), before));
+}
+
+TEST(RecordWrite, WriteThatFailsPartWayNeverGoesPastTheRecord) {
+    GTEST_SKIP() << "needs a per-process file size limit (setrlimit), which Windows does not have";
+}
+#else
 TEST(RecordWrite, CannotOpenAFileTheUserMayNotWrite) {
     test::TempFolder folder;
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all |
@@ -206,6 +249,7 @@ TEST(RecordWrite, WriteThatFailsPartWayNeverGoesPastTheRecord) {
                               test::WithBytesAt(before, 28800, record, testCase.bytesThatLand)));
     }
 }
+#endif
 
 }  // namespace
 }  // namespace marvkao

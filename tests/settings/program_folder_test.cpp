@@ -7,6 +7,7 @@
 
 #include "common/platform.h"
 #include "settings/program_folder.h"
+#include "support/temp_folder.h"
 
 namespace marvkao {
 namespace {
@@ -18,13 +19,14 @@ TEST(ProgramFolder, IsTheExecutablesFolderAskedOfTheSystemOnce) {
     EXPECT_EQ(ProgramFolderQueryCount(), 1);
     EXPECT_EQ(first, second);
 
-    const std::filesystem::path executable = platform::ExecutablePath();
-    EXPECT_EQ(first, executable.parent_path().string() + "/");
+    const std::filesystem::path executable = test::PathFromUtf8(platform::ExecutablePath());
+    const std::string separator(1, platform::kPathSeparator);
+    EXPECT_EQ(first, test::Utf8Of(executable.parent_path()) + separator);
 
-    SetProgramFolderForTesting("/opt/marv");
-    EXPECT_EQ(GetProgramFolder(), "/opt/marv/");
-    SetProgramFolderForTesting("/opt/other/");
-    EXPECT_EQ(GetProgramFolder(), "/opt/other/");
+    SetProgramFolderForTesting("marv");
+    EXPECT_EQ(GetProgramFolder(), "marv" + separator);
+    SetProgramFolderForTesting("other" + separator);
+    EXPECT_EQ(GetProgramFolder(), "other" + separator);
     EXPECT_EQ(ProgramFolderQueryCount(), 1);
 }
 

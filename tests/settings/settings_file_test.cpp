@@ -1,17 +1,23 @@
 // Reading and writing one setting: name resolution, defaults, the file form kept byte for byte,
 // whole-file replacement that never leaves a half-written or temporary file.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <set>
 
 #include "settings/program_folder.h"
 #include "settings/settings_file.h"
-#include "support/child_process.h"
 #include "support/temp_folder.h"
+#ifdef _WIN32
+#include "support/windows_files.h"
+#else
+#include "support/child_process.h"
+#endif
 
 namespace marvkao {
 namespace {
@@ -24,7 +30,7 @@ std::string FileText(const std::string& path) {
 std::set<std::string> EntriesOf(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
+        names.insert(test::Utf8Of(entry.path().filename()));
     }
     return names;
 }
@@ -32,7 +38,7 @@ std::set<std::string> EntriesOf(const std::filesystem::path& folder) {
 // Each test works in its own folder, which is also the program folder.
 class SettingsFile : public ::testing::Test {
 protected:
-    SettingsFile() { SetProgramFolderForTesting(m_folder.path().string()); }
+    SettingsFile() { SetProgramFolderForTesting(m_folder.text()); }
 
     std::string SettingsPath() const { return m_folder.file("MarvKao.ini"); }
     const std::filesystem::path& Folder() const { return m_folder.path(); }
@@ -42,11 +48,28 @@ private:
 };
 
 TEST(SettingsPath, ResolutionTable) {
-    SetProgramFolderForTesting("/opt/marv");
     struct Case {
         const char* given;
         const char* used;
     };
+#ifdef _WIN32
+    SetProgramFolderForTesting("C:\\Games\\Marv");
+    const Case cases[] = {
+        {"MarvKao.ini", "C:\\Games\\Marv\\MarvKao.ini"},
+        {"sub\\MarvKao.ini", "C:\\Games\\Marv\\sub\\MarvKao.ini"},
+        {"C:\\Tools\\MarvKao.ini", "C:\\Tools\\MarvKao.ini"},
+        {"C:/Tools/MarvKao.ini", "C:/Tools/MarvKao.ini"},
+        {"MarvKao.ini:stream", "MarvKao.ini:stream"},
+        {"a:", "a:"},
+        {"\\\\server\\share\\MarvKao.ini", "\\\\server\\share\\MarvKao.ini"},
+        {"//server/share/MarvKao.ini", "//server/share/MarvKao.ini"},
+        // The root of whichever drive is current is no full path.
+        {"\\MarvKao.ini", "C:\\Games\\Marv\\\\MarvKao.ini"},
+        {"/etc/MarvKao.ini", "C:\\Games\\Marv\\/etc/MarvKao.ini"},
+        {"", "C:\\Games\\Marv\\"},
+    };
+#else
+    SetProgramFolderForTesting("/opt/marv");
     const Case cases[] = {
         {"MarvKao.ini", "/opt/marv/MarvKao.ini"},
         {"sub/MarvKao.ini", "/opt/marv/sub/MarvKao.ini"},
@@ -58,6 +81,7 @@ TEST(SettingsPath, ResolutionTable) {
         {"/etc/marv/MarvKao.ini", "/etc/marv/MarvKao.ini"},
         {"", "/opt/marv/"},
     };
+#endif
     for (const Case& testCase : cases) {
         EXPECT_EQ(ResolveSettingsPath(testCase.given), testCase.used) << "given " << testCase.given;
     }
@@ -177,6 +201,38 @@ TEST_F(SettingsFile, AFolderOrAnOversizedFileIsNeitherReadNorReplaced) {
     EXPECT_EQ(FileText(SettingsPath()), large);
 }
 
+#ifdef _WIN32
+// Windows keeps a read-only file from being replaced, and a file another program holds without
+// sharing cannot be read: either way nothing changes.
+TEST_F(SettingsFile, AReadOnlyOrHeldFileIsNotReplaced) {
+    const std::string before = "; mine\r\n[GENERAL]\r\nMarvPath=/games\r\n";
+    test::WriteText(SettingsPath(), before);
+    {
+        const test::ReadOnlyAttribute readOnly(SettingsPath());
+        ASSERT_TRUE(readOnly.set());
+        EXPECT_EQ(ReadSetting("GENERAL", "MarvPath", SettingsPath(), ""), "/games");
+        EXPECT_FALSE(WriteSetting("GENERAL", "MarvPath", "/elsewhere", SettingsPath()));
+    }
+    {
+        const test::FileHeldByAnotherProgram holder(SettingsPath());
+        ASSERT_TRUE(holder.held());
+        EXPECT_EQ(ReadSetting("GENERAL", "MarvPath", SettingsPath(), "fallback"), "fallback");
+        EXPECT_FALSE(WriteSetting("GENERAL", "MarvPath", "/elsewhere", SettingsPath()));
+    }
+    EXPECT_EQ(FileText(SettingsPath()), before);
+    EXPECT_EQ(EntriesOf(Folder()), std::set<std::string>{"MarvKao.ini"});
+}
+
+TEST_F(SettingsFile, RewriteKeepsPermissionBitsAndFollowsALink) {
+    GTEST_SKIP() << "permission bits are access control lists on Windows, and symbolic links "
+                    "need a privilege there";
+}
+
+TEST_F(SettingsFile, WriteIntoAnUnwritableFolderFailsAndKeepsTheFile) {
+    GTEST_SKIP() << "a folder that refuses new files needs an access control list on Windows, "
+                    "which Wine does not enforce";
+}
+#else
 TEST_F(SettingsFile, RewriteKeepsPermissionBitsAndFollowsALink) {
     const std::string target = (Folder() / "real.ini").string();
     test::WriteText(target, "[GENERAL]\nMarvPath=old\n");
@@ -220,6 +276,7 @@ TEST_F(SettingsFile, WriteIntoAnUnwritableFolderFailsAndKeepsTheFile) {
         EXPECT_EQ(EntriesOf(Folder()), std::set<std::string>{"MarvKao.ini"});
     }
 }
+#endif
 
 }  // namespace
 }  // namespace marvkao

@@ -17,14 +17,21 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
-    // Full path of `name` inside the folder, as text.
+    // The folder's path as UTF-8 text, the form the library takes.
+    std::string text() const;
+    // Full path of `name` (UTF-8) inside the folder, as UTF-8 text.
     std::string file(const std::string& name) const;
 
 private:
     std::filesystem::path m_path;
 };
 
-// Whole-file helpers for fixtures and before/after comparisons.
+// UTF-8 text to a path and back. std::filesystem::path's own std::string conversions use the
+// ANSI code page on Windows, which loses Korean names.
+std::filesystem::path PathFromUtf8(const std::string& text);
+std::string Utf8Of(const std::filesystem::path& path);
+
+// Whole-file helpers for fixtures and before/after comparisons (paths in UTF-8).
 std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
 void WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void WriteText(const std::string& path, const std::string& text);

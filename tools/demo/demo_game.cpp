@@ -39,7 +39,9 @@ std::vector<std::uint8_t> BuildDemoFaceFile(int faceCount, std::uint32_t seed) {
 }
 
 Status<DemoGameError> WriteDemoGame(const std::string& folder) {
-    const std::filesystem::path folderPath(folder);
+    // From UTF-8 explicitly: on Windows a path made from std::string is read in the ANSI code
+    // page, which loses a Korean folder name.
+    const std::filesystem::path folderPath(std::u8string(folder.begin(), folder.end()));
     std::error_code error;
     std::filesystem::create_directories(folderPath, error);
     if (!std::filesystem::is_directory(folderPath, error)) {

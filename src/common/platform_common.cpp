@@ -1,0 +1,70 @@
+// The parts of the platform layer that are the same on every system, built on the
+// per-platform functions.
+
+#include "common/platform.h"
+
+namespace marvkao::platform {
+
+namespace {
+
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
+
+char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder);
+    path.push_back(kPathSeparator);
+    path.append(name);
+    return path;
+}
+
+std::optional<std::string> FindEntryIgnoringCase(std::string_view folder, std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    const std::optional<std::vector<std::string>> entries = FolderEntryNames(folder);
+    if (!entries) return std::nullopt;
+
+    // Without an exact match, the smallest of several case variants is taken, so that the
+    // answer does not depend on the order in which the system lists the folder.
+    const std::string* caseVariant = nullptr;
+    for (const std::string& entryName : *entries) {
+        if (entryName == name) return JoinPath(folder, entryName);
+        if (EqualIgnoringAsciiCase(entryName, name) && (!caseVariant || entryName < *caseVariant)) {
+            caseVariant = &entryName;
+        }
+    }
+    if (!caseVariant) return std::nullopt;
+    return JoinPath(folder, *caseVariant);
+}
+
+Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    auto file = File::OpenForReading(path);
+    if (!file) {
+        return file.error() == OpenError::Missing ? FileReadError::Missing
+                                                  : FileReadError::Unreadable;
+    }
+    // Read in chunks rather than by the size the system gives, which may change meanwhile.
+    std::string bytes;
+    std::vector<std::uint8_t> chunk(kReadChunkBytes);
+    for (;;) {
+        const std::optional<std::size_t> got = file.value().Read(chunk);
+        if (!got) return FileReadError::Unreadable;
+        if (*got == 0) break;
+        if (*got > maxBytes - bytes.size()) return FileReadError::TooLarge;
+        bytes.append(reinterpret_cast<const char*>(chunk.data()), *got);
+    }
+    return bytes;
+}
+
+}  // namespace marvkao::platform

@@ -1,0 +1,469 @@
+// The platform layer on Windows. Paths come in as UTF-8 and go to the system as UTF-16 through
+// the wide-character functions (the narrow ones would read them in the ANSI code page); paths
+// too long for the classic limit get the "\\?\" prefix.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "common/platform.h"
+
+namespace marvkao::platform {
+
+namespace {
+
+// The longest path the functions take without the "\\?\" prefix; a folder must leave room for
+// an 8.3 name, so the limit for it is 12 characters lower.
+constexpr std::size_t kClassicPathLimit = MAX_PATH - 12;
+// Windows paths are at most 32767 UTF-16 units long.
+constexpr DWORD kLongestPath = 32768;
+constexpr DWORD kLargestChunk = 1 << 20;
+constexpr std::size_t kCopyChunkBytes = 64 * 1024;
+constexpr int kTemporaryNameAttempts = 100;
+
+// UTF-8 to UTF-16; nothing when the text is no valid UTF-8.
+std::optional<std::wstring> Widen(std::string_view text) {
+    if (text.empty()) return std::wstring();
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                           static_cast<int>(text.size()), nullptr, 0);
+    if (length <= 0) return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                        wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
+                        nullptr, nullptr);
+    return text;
+}
+
+bool StartsWith(std::wstring_view text, std::wstring_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The path as the wide-character functions take it: UTF-16, and, when it is longer than the
+// classic limit, made full and given the "\\?\" (or "\\?\UNC\") prefix that lifts the limit.
+// Nothing for text that is no valid UTF-8 or a path the system cannot make full.
+std::optional<std::wstring> SystemPath(std::string_view path) {
+    std::optional<std::wstring> wide = Widen(path);
+    if (!wide || wide->size() < kClassicPathLimit || StartsWith(*wide, L"\\\\?\\")) return wide;
+    std::wstring full(kLongestPath, L'\0');
+    const DWORD length = GetFullPathNameW(wide->c_str(), kLongestPath, full.data(), nullptr);
+    if (length == 0 || length >= kLongestPath) return std::nullopt;
+    full.resize(length);
+    if (StartsWith(full, L"\\\\?\\") || StartsWith(full, L"\\\\.\\")) return full;
+    if (StartsWith(full, L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// Owns a handle; never holds INVALID_HANDLE_VALUE (see Owned).
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+// The handle in an owner, or an empty owner for INVALID_HANDLE_VALUE.
+UniqueHandle Owned(HANDLE handle) {
+    return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+struct FindCloser {
+    void operator()(HANDLE handle) const { FindClose(handle); }
+};
+
+bool IsMissingError(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
+}
+
+// True when the handle is an ordinary file on a disk: not a pipe, console or device (GetFileType
+// tells those) and not a folder.
+bool IsRegularFileHandle(HANDLE handle) {
+    if (GetFileType(handle) != FILE_TYPE_DISK) return false;
+    BY_HANDLE_FILE_INFORMATION information{};
+    return GetFileInformationByHandle(handle, &information) != 0 &&
+           (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Opens an existing regular file with `access`, sharing it with others as `share` says.
+Result<HANDLE, OpenError> OpenRegularFile(const std::wstring& systemPath, DWORD access,
+                                          DWORD share) {
+    if (systemPath.empty()) return OpenError::Missing;
+    // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS, so it is refused here already.
+    HANDLE handle = CreateFileW(systemPath.c_str(), access, share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return IsMissingError(GetLastError()) ? OpenError::Missing : OpenError::Unusable;
+    }
+    if (!IsRegularFileHandle(handle)) {
+        CloseHandle(handle);
+        return OpenError::Unusable;
+    }
+    return handle;
+}
+
+Result<HANDLE, OpenError> OpenRegularFile(const std::string& path, DWORD access, DWORD share) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    if (!systemPath) return OpenError::Missing;
+    return OpenRegularFile(*systemPath, access, share);
+}
+
+// Reads up to `buffer.size()` bytes, at `offset` or, without one, at the current position;
+// fewer only at the end of the file. Nothing on an error.
+std::optional<std::size_t> ReadUpTo(HANDLE handle, std::span<std::uint8_t> buffer,
+                                    std::optional<std::uint64_t> offset) {
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+        const DWORD request = static_cast<DWORD>(
+            buffer.size() - total < kLargestChunk ? buffer.size() - total : kLargestChunk);
+        DWORD got = 0;
+        OVERLAPPED position{};
+        if (offset) {
+            const std::uint64_t at = *offset + total;
+            position.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+            position.OffsetHigh = static_cast<DWORD>(at >> 32);
+        }
+        if (!ReadFile(handle, buffer.data() + total, request, &got, offset ? &position : nullptr)) {
+            if (GetLastError() == ERROR_HANDLE_EOF) break;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        total += got;
+    }
+    return total;
+}
+
+bool WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const DWORD request =
+            static_cast<DWORD>(bytes.size() < kLargestChunk ? bytes.size() : kLargestChunk);
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), request, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes = bytes.subspan(written);
+    }
+    return true;
+}
+
+// The folder part of `path` with its separator, or empty text for a bare name.
+std::wstring FolderPartOf(const std::wstring& path) {
+    const std::size_t lastSeparator = path.find_last_of(L"\\/");
+    return lastSeparator == std::wstring::npos ? std::wstring() : path.substr(0, lastSeparator + 1);
+}
+
+// A new file beside another, removed again unless it was given its final name.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::wstring& besidePath) {
+        static std::atomic<unsigned> counter{0};
+        const std::wstring folder = FolderPartOf(besidePath);
+        for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+            std::wstring candidate = folder + L".marvkao-" +
+                                     std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                     std::to_wstring(counter.fetch_add(1)) + L".tmp";
+            HANDLE handle = CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle != INVALID_HANDLE_VALUE) {
+                m_file = Owned(handle);
+                m_path = std::move(candidate);
+                return;
+            }
+            const DWORD error = GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return;
+        }
+    }
+    ~TemporaryFile() {
+        m_file.reset();
+        if (!m_path.empty()) DeleteFileW(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool valid() const { return m_file != nullptr; }
+    HANDLE handle() const { return m_file.get(); }
+    const std::wstring& path() const { return m_path; }
+
+    // Flushes the bytes written to the disk and closes the file.
+    bool SyncAndClose() {
+        if (!FlushFileBuffers(m_file.get())) return false;
+        return CloseHandle(m_file.release()) != 0;
+    }
+    // After the file got its final name: nothing to remove any more.
+    void Release() { m_path.clear(); }
+
+private:
+    UniqueHandle m_file;
+    std::wstring m_path;
+};
+
+// The path a write to `path` lands on: a symbolic link is followed to its target.
+std::optional<std::wstring> FinalTargetOf(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return path;
+    }
+    const UniqueHandle handle = Owned(CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) return std::nullopt;
+    std::wstring target(kLongestPath, L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(handle.get(), target.data(), kLongestPath, FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= kLongestPath) return std::nullopt;
+    target.resize(length);
+    return target;
+}
+
+bool EntryExists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+std::string ExecutablePath() {
+    // GetModuleFileNameW does not say plainly whether it cut the text, so grow the buffer until
+    // it fits with room.
+    for (DWORD size = MAX_PATH; size <= kLongestPath * 2; size *= 2) {
+        std::wstring buffer(size, L'\0');
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
+        if (length == 0) return {};
+        if (length < size) {
+            buffer.resize(length);
+            return Narrow(buffer);
+        }
+    }
+    return {};
+}
+
+bool IsAbsolutePath(std::string_view path) {
+    // Fully qualified only: a drive and its root ("C:\"), or a network or device path ("\\").
+    // "\name" (the root of the current drive) and "C:name" (the current folder of drive C)
+    // depend on where the program stands.
+    auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) return true;
+    const bool driveLetter = !path.empty() && ((path.front() >= 'A' && path.front() <= 'Z') ||
+                                               (path.front() >= 'a' && path.front() <= 'z'));
+    return driveLetter && path.size() >= 3 && path[1] == ':' && isSeparator(path[2]);
+}
+
+std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder) {
+    // An empty folder stands for the root of the current drive, as JoinPath has it.
+    const std::optional<std::wstring> systemFolder =
+        SystemPath(folder.empty() ? std::string_view("\\") : folder);
+    if (!systemFolder) return std::nullopt;
+    std::wstring pattern = *systemFolder;
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+    pattern += L'*';
+
+    WIN32_FIND_DATAW entry{};
+    HANDLE first = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
+                                    nullptr, 0);
+    if (first == INVALID_HANDLE_VALUE) {
+        // A readable folder always lists "." and ".."; only the root of a drive may be empty.
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? std::optional(std::vector<std::string>())
+                                                      : std::nullopt;
+    }
+    std::unique_ptr<void, FindCloser> search(first);
+    std::vector<std::string> names;
+    do {
+        const std::wstring_view entryName(entry.cFileName);
+        if (entryName == L"." || entryName == L"..") continue;
+        names.push_back(Narrow(entryName));
+    } while (FindNextFileW(search.get(), &entry));
+    if (GetLastError() != ERROR_NO_MORE_FILES) return std::nullopt;
+    return names;
+}
+
+bool IsExistingFile(const std::string& path) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    if (!systemPath || path.empty()) return false;
+    const DWORD attributes = GetFileAttributesW(systemPath->c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+Result<File, OpenError> File::OpenForReading(const std::string& path) {
+    auto handle =
+        OpenRegularFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    if (!handle) return handle.error();
+    return File(reinterpret_cast<std::intptr_t>(handle.value()));
+}
+
+Result<File, OpenError> File::OpenExistingForWriting(const std::string& path) {
+    auto handle = OpenRegularFile(path, GENERIC_WRITE, FILE_SHARE_READ);
+    if (!handle) return handle.error();
+    return File(reinterpret_cast<std::intptr_t>(handle.value()));
+}
+
+File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_handle = other.m_handle;
+        other.m_handle = -1;
+    }
+    return *this;
+}
+
+File::~File() { Close(); }
+
+void File::Close() {
+    if (m_handle != -1) CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    m_handle = -1;
+}
+
+std::optional<std::uint64_t> File::Size() const {
+    LARGE_INTEGER size{};
+    if (m_handle == -1 || !GetFileSizeEx(reinterpret_cast<HANDLE>(m_handle), &size)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+std::optional<std::size_t> File::Read(std::span<std::uint8_t> buffer) {
+    if (m_handle == -1) return std::nullopt;
+    return ReadUpTo(reinterpret_cast<HANDLE>(m_handle), buffer, std::nullopt);
+}
+
+std::optional<std::size_t> File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) {
+    if (m_handle == -1) return std::nullopt;
+    // ReadFile with an offset also moves the file position; keep it where it was.
+    const HANDLE handle = reinterpret_cast<HANDLE>(m_handle);
+    LARGE_INTEGER position{};
+    const LARGE_INTEGER noMove{};
+    if (!SetFilePointerEx(handle, noMove, &position, FILE_CURRENT)) return std::nullopt;
+    const std::optional<std::size_t> got = ReadUpTo(handle, buffer, offset);
+    if (!SetFilePointerEx(handle, position, nullptr, FILE_BEGIN)) return std::nullopt;
+    return got;
+}
+
+bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (m_handle == -1 || bytes.size() > MAXDWORD) return false;
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD written = 0;
+    return WriteFile(reinterpret_cast<HANDLE>(m_handle), bytes.data(),
+                     static_cast<DWORD>(bytes.size()), &written, &position) != 0 &&
+           written == bytes.size();
+}
+
+bool File::SyncToDisk() {
+    return m_handle != -1 && FlushFileBuffers(reinterpret_cast<HANDLE>(m_handle)) != 0;
+}
+
+Result<std::uint64_t, FileReadError> ReadableFileSize(const std::string& path) {
+    auto file = File::OpenForReading(path);
+    if (!file) {
+        return file.error() == OpenError::Missing ? FileReadError::Missing
+                                                  : FileReadError::Unreadable;
+    }
+    const std::optional<std::uint64_t> size = file.value().Size();
+    if (!size) return FileReadError::Unreadable;
+    return *size;
+}
+
+Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint64_t offset,
+                                              void* buffer, std::size_t size) {
+    auto file = File::OpenForReading(path);
+    if (!file) {
+        return file.error() == OpenError::Missing ? FileReadError::Missing
+                                                  : FileReadError::Unreadable;
+    }
+    const std::optional<std::size_t> got = file.value().ReadAt(
+        offset, std::span<std::uint8_t>(static_cast<std::uint8_t*>(buffer), size));
+    if (!got) return FileReadError::Unreadable;
+    return *got;
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    if (!systemPath || path.empty()) return false;
+    const std::optional<std::wstring> target = FinalTargetOf(*systemPath);
+    if (!target) return false;
+    const DWORD attributes = GetFileAttributesW(target->c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists) {
+        // Only a regular file is replaced: not a folder, and not a device such as "NUL".
+        auto existing = OpenRegularFile(*target, FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+        if (!existing) return false;
+        CloseHandle(existing.value());
+        // Windows keeps a read-only file from being replaced; so do we, on every file system.
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
+    } else if (!IsMissingError(GetLastError())) {
+        return false;
+    }
+
+    TemporaryFile temporary(*target);
+    if (!temporary.valid()) return false;
+    const std::span<const std::uint8_t> content(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                bytes.size());
+    if (!WriteAll(temporary.handle(), content) || !temporary.SyncAndClose()) return false;
+    // The new file keeps the hidden and system marks of the old one, as permission bits are kept
+    // elsewhere. It takes the name with a write-through rename, which fails while another program
+    // holds the old file without sharing it. (ReplaceFileW would keep more of the old file, but
+    // under Wine it leaves a temporary file of its own behind when it fails.)
+    constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if (exists && (attributes & kKeptAttributes) != 0 &&
+        !SetFileAttributesW(temporary.path().c_str(), attributes & kKeptAttributes)) {
+        return false;
+    }
+    const DWORD moveFlags = MOVEFILE_WRITE_THROUGH | (exists ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!MoveFileExW(temporary.path().c_str(), target->c_str(), moveFlags)) return false;
+    temporary.Release();
+    return true;
+}
+
+CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target) {
+    const std::optional<std::wstring> systemTarget = SystemPath(target);
+    if (!systemTarget || target.empty()) return CopyResult::CannotWrite;
+    if (EntryExists(*systemTarget)) return CopyResult::TargetExists;
+
+    auto input = OpenRegularFile(source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    if (!input) return CopyResult::SourceUnreadable;
+    const UniqueHandle inputFile = Owned(input.value());
+
+    TemporaryFile temporary(*systemTarget);
+    if (!temporary.valid()) return CopyResult::CannotWrite;
+    std::vector<std::uint8_t> chunk(kCopyChunkBytes);
+    for (;;) {
+        const std::optional<std::size_t> got = ReadUpTo(inputFile.get(), chunk, std::nullopt);
+        if (!got) return CopyResult::SourceUnreadable;
+        if (*got == 0) break;
+        if (!WriteAll(temporary.handle(), std::span<const std::uint8_t>(chunk).first(*got))) {
+            return CopyResult::CannotWrite;
+        }
+    }
+    if (!temporary.SyncAndClose()) return CopyResult::CannotWrite;
+
+    // Without MOVEFILE_REPLACE_EXISTING the rename fails when anything took the name meanwhile.
+    if (!MoveFileExW(temporary.path().c_str(), systemTarget->c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ||
+            EntryExists(*systemTarget)) {
+            return CopyResult::TargetExists;
+        }
+        return CopyResult::CannotWrite;
+    }
+    temporary.Release();
+    return CopyResult::Copied;
+}
+
+}  // namespace marvkao::platform
