@@ -45,6 +45,16 @@ std::optional<std::string> FindEntryIgnoringCase(std::string_view folder, std::s
 // file system root, as JoinPath has it.
 std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder);
 
+// True when anything has the name `path`: a file, a folder, a symbolic link (even one that
+// leads nowhere).
+bool EntryExists(const std::string& path);
+
+// Makes the folder `path` and any missing folders above it. True when it is a folder afterwards.
+bool CreateFolders(const std::string& path);
+
+// Removes the file `path`; false when it could not.
+bool RemoveFile(const std::string& path);
+
 // True when the path exists and is not a directory.
 bool IsExistingFile(const std::string& path);
 
@@ -88,6 +98,8 @@ public:
     // Opens an existing regular file for writing, never creating or truncating it; others may
     // go on reading it.
     static Result<File, OpenError> OpenExistingForWriting(const std::string& path);
+    // Creates a new, empty file for writing; fails (Unusable) when anything has that name.
+    static Result<File, OpenError> CreateNew(const std::string& path);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "common/platform.h"
@@ -201,6 +203,20 @@ std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder
     return names;
 }
 
+bool EntryExists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool CreateFolders(const std::string& path) {
+    std::error_code ignored;  // judged by the result below
+    std::filesystem::create_directories(path, ignored);
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
 bool IsExistingFile(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
@@ -216,6 +232,13 @@ Result<File, OpenError> File::OpenExistingForWriting(const std::string& path) {
     auto descriptor = OpenRegularFile(path, O_WRONLY);
     if (!descriptor) return descriptor.error();
     return File(descriptor.value());
+}
+
+Result<File, OpenError> File::CreateNew(const std::string& path) {
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (descriptor < 0) return errno == ENOENT ? OpenError::Missing : OpenError::Unusable;
+    return File(descriptor);
 }
 
 File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }

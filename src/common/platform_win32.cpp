@@ -11,7 +11,9 @@
 #include <windows.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "common/platform.h"
@@ -290,6 +292,25 @@ std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder
     return names;
 }
 
+bool EntryExists(const std::string& path) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    return systemPath && !path.empty() && EntryExists(*systemPath);
+}
+
+bool CreateFolders(const std::string& path) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    if (!systemPath || path.empty()) return false;
+    std::error_code ignored;  // judged by the result below
+    std::filesystem::create_directories(std::filesystem::path(*systemPath), ignored);
+    const DWORD attributes = GetFileAttributesW(systemPath->c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool RemoveFile(const std::string& path) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    return systemPath && !path.empty() && DeleteFileW(systemPath->c_str()) != 0;
+}
+
 bool IsExistingFile(const std::string& path) {
     const std::optional<std::wstring> systemPath = SystemPath(path);
     if (!systemPath || path.empty()) return false;
@@ -308,6 +329,17 @@ Result<File, OpenError> File::OpenExistingForWriting(const std::string& path) {
     auto handle = OpenRegularFile(path, GENERIC_WRITE, FILE_SHARE_READ);
     if (!handle) return handle.error();
     return File(reinterpret_cast<std::intptr_t>(handle.value()));
+}
+
+Result<File, OpenError> File::CreateNew(const std::string& path) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    if (!systemPath || path.empty()) return OpenError::Missing;
+    HANDLE handle = CreateFileW(systemPath->c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_PATH_NOT_FOUND ? OpenError::Missing : OpenError::Unusable;
+    }
+    return File(reinterpret_cast<std::intptr_t>(handle));
 }
 
 File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }

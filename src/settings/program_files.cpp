@@ -1,10 +1,8 @@
 #include "settings/program_files.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <system_error>
 
 #include "common/platform.h"
 #include "settings/program_folder.h"
@@ -21,16 +19,17 @@ std::string Environment(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
-}
+bool Exists(const std::string& path) { return platform::EntryExists(path); }
 
-// ../share/marvkao seen from the program's folder (bin/).
+// ../share/marvkao seen from the program's folder (bin/). The path goes through UTF-8 both ways:
+// std::filesystem's own std::string forms use the ANSI code page on Windows.
 std::string SharedDataFolder() {
-    const std::filesystem::path programFolder(GetProgramFolder());
-    return (programFolder.parent_path().parent_path() / "share" / kUserFolderName).string();
+    const std::string programFolderText = GetProgramFolder();
+    const std::filesystem::path programFolder(
+        std::u8string(programFolderText.begin(), programFolderText.end()));
+    const std::u8string shared =
+        (programFolder.parent_path().parent_path() / "share" / kUserFolderName).u8string();
+    return std::string(shared.begin(), shared.end());
 }
 
 }  // namespace
@@ -48,11 +47,9 @@ bool CanCreateFilesIn(const std::string& folder) {
     std::random_device random;
     const std::string probe =
         platform::JoinPath(folder, ".MarvKao-probe-" + std::to_string(random()));
-    // "x": fails rather than opening a file that is already there.
-    std::FILE* file = std::fopen(probe.c_str(), "wbx");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    std::remove(probe.c_str());
+    // Fails rather than opening a file that is already there.
+    if (!platform::File::CreateNew(probe)) return false;
+    platform::RemoveFile(probe);
     return true;
 }
 
@@ -61,8 +58,8 @@ std::string SettingsFilePath() {
     if (Exists(besideProgram) || CanCreateFilesIn(GetProgramFolder())) return besideProgram;
     const std::string userFolder = UserConfigFolder();
     if (userFolder.empty()) return besideProgram;
-    std::error_code ignored;  // a folder that cannot be made shows as a failed write later
-    std::filesystem::create_directories(userFolder, ignored);
+    // A folder that cannot be made shows as a failed write later.
+    platform::CreateFolders(userFolder);
     return platform::JoinPath(userFolder, kSettingsFileName);
 }
 

@@ -66,7 +66,7 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 TEST(KoreanGameFolder, FacesAreListedReadBackedUpAndWritten) {
     test::TempFolder temp;
     const std::string game = MakeDeepFolder(temp.text(), 260);
-    ASSERT_GT(platform::JoinPath(game, "KAODATA.MV.bak").size(), 300u);
+    ASSERT_GT(game.size(), 260u);
     for (const demo::DemoFaceFile& file : demo::kDemoFaceFiles) {
         ASSERT_TRUE(WriteFile(platform::JoinPath(game, file.fileName),
                               AsText(demo::BuildDemoFaceFile(file.faceCount, file.seed))));

@@ -2,14 +2,18 @@
 // failure says how far it got, and nothing is written once the backup copy is missing.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
 
 #include "picture/face_backup.h"
 #include "picture/face_replace.h"
+#ifndef _WIN32
 #include "support/child_process.h"
+#endif
 #include "support/face_file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -111,6 +115,11 @@ TEST(FaceReplace, AMissingFaceFileOrAFolderIsNotCopiedNorCreated) {
 // A file size limit below the file's size, in a child that ignores SIGXFSZ: the backup copy
 // cannot be completed, so the face file must stay untouched; with a copy already there, the
 // write of record 16 (bytes 28800 ... 30719) is cut short and reported as possibly changed.
+#ifdef _WIN32
+TEST(FaceReplace, ASizeLimitStopsTheBackupBeforeAnyWriteOrCutsTheWriteItself) {
+    GTEST_SKIP() << "needs a per-process file size limit (setrlimit), which Windows does not have";
+}
+#else
 TEST(FaceReplace, ASizeLimitStopsTheBackupBeforeAnyWriteOrCutsTheWriteItself) {
     struct Case {
         const char* name;
@@ -150,6 +159,7 @@ TEST(FaceReplace, ASizeLimitStopsTheBackupBeforeAnyWriteOrCutsTheWriteItself) {
         }
     }
 }
+#endif
 
 }  // namespace
 }  // namespace marvkao

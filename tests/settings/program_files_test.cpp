@@ -3,6 +3,13 @@
 // the names list also in the installation's shared data.
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+TEST(ProgramFiles, InstalledLayout) {
+    GTEST_SKIP() << "the installed layout (a read-only folder under /usr, XDG_CONFIG_HOME, "
+                    "share/marvkao) and the unprivileged user it is tested as are POSIX ones";
+}
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,3 +172,4 @@ TEST_F(ProgramFiles, NamesListIsFoundBesideTheProgramThenForTheUserThenInSharedD
 
 }  // namespace
 }  // namespace marvkao
+#endif
