@@ -331,9 +331,11 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
         ::lseek(file.get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
         return FileReadError::Unreadable;
     }
-    const ssize_t got = ReadUpTo(file.get(), static_cast<char*>(buffer), size);
-    if (got < 0) return FileReadError::Unreadable;
-    return static_cast<std::size_t>(got);
+    const std::optional<std::size_t> got =
+        ReadUpTo(file.get(), std::span<std::uint8_t>(static_cast<std::uint8_t*>(buffer), size),
+                 std::nullopt);
+    if (!got) return FileReadError::Unreadable;
+    return *got;
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
