@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+
+#include "facedata/face_image.h"
+
+// Pixel operations on one face (64 x 80 colour indices). Points and areas are in face pixels;
+// whatever lies outside the face is left out, so callers may pass points off the face.
+namespace marvkao::paint {
+
+// The whole face.
+inline QRect FaceArea() { return QRect(0, 0, kFaceWidth, kFaceHeight); }
+
+bool IsOnFace(QPoint point);
+// The colour index at `point`; the point must be on the face.
+std::uint8_t PixelAt(const IndexedFaceImage& face, QPoint point);
+// Sets one pixel; a point off the face changes nothing.
+void SetPixel(IndexedFaceImage& face, QPoint point, std::uint8_t colour);
+
+// The rectangle with the opposite corners `corner` and `otherCorner`, both included, whichever
+// way round they are given.
+QRect RectBetween(QPoint corner, QPoint otherCorner);
+
+// The point at the same height on the other side of the face's vertical centre line.
+QPoint MirroredPoint(QPoint point);
+
+// A straight line of pixels from `from` to `to`, both ends included, each pixel touching the
+// next one (Bresenham), so a line between two mouse positions leaves no gap.
+void DrawLine(IndexedFaceImage& face, QPoint from, QPoint to, std::uint8_t colour);
+
+enum class RectangleStyle { Outline, Filled };
+// The rectangle with the opposite corners `corner` and `otherCorner` (both included).
+void DrawRectangle(IndexedFaceImage& face, QPoint corner, QPoint otherCorner, std::uint8_t colour,
+                   RectangleStyle style);
+
+// Gives `colour` to the area of equal colour that holds `start`, spreading only to the four
+// direct neighbours (never across a diagonal). False when nothing changed (start off the face
+// or already of that colour).
+bool FloodFill(IndexedFaceImage& face, QPoint start, std::uint8_t colour);
+
+// Every pixel of colour `from` inside `area` becomes `to`. Returns the number changed.
+int ReplaceColour(IndexedFaceImage& face, std::uint8_t from, std::uint8_t to, QRect area);
+
+// Mirrors the pixels of `area` left to right / top to bottom.
+void FlipHorizontal(IndexedFaceImage& face, QRect area);
+void FlipVertical(IndexedFaceImage& face, QRect area);
+
+// Moves the pixels of `area` by (dx, dy); what leaves one side comes back on the other.
+void ShiftWrapped(IndexedFaceImage& face, QRect area, int dx, int dy);
+
+// The smallest rectangle that holds every pixel in which `a` and `b` differ; empty when equal.
+QRect DifferingArea(const IndexedFaceImage& a, const IndexedFaceImage& b);
+
+}  // namespace marvkao::paint

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+#include "facedata/face_image.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace marvkao::painter {
+
+// The screen colour of a colour index (indices 8 and above show as colour 0, as the face file
+// would store them).
+QColor FaceColour(std::uint8_t index);
+
+// Sets `painter` to draw in device pixels of `device`: one unit is one physical pixel at any
+// screen scale, so blocks of whole pixels stay whole.
+void UseDevicePixels(QPainter& painter, const QPaintDevice& device);
+
+// Paints the face pixels of `facePixels` as solid blocks of `blockSize` x `blockSize` device
+// pixels, pixel (x, y) at (x * blockSize, y * blockSize). The painter must draw in device pixels.
+void PaintFaceBlocks(QPainter& painter, const IndexedFaceImage& face, int blockSize,
+                     QRect facePixels);
+
+// The face pixels that the device-pixel rectangle `deviceArea` touches (clipped to the face).
+QRect FacePixelsIn(QRect deviceArea, int blockSize);
+
+}  // namespace marvkao::painter

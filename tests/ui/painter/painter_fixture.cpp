@@ -1,0 +1,87 @@
+#include "painter_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <cmath>
+
+#include "ui/painter/painter_canvas.h"
+
+using marvkao::IndexedFaceImage;
+
+PainterTest::PainterTest() = default;
+
+PainterTest::~PainterTest() {
+    m_window.reset();
+    QApplication::processEvents();
+}
+
+void PainterTest::ShowFace(const IndexedFaceImage& picture, int id) {
+    m_document.ShowFace({QStringLiteral("faces.mv"), id}, picture, picture);
+}
+
+void PainterTest::OpenWindow() {
+    m_window = std::make_unique<marvkao::painter::PainterWindow>(m_document);
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    Settle();
+}
+
+QPoint PainterTest::CanvasPoint(QPoint facePoint) const {
+    const auto& canvas = m_window->Canvas();
+    const double ratio = canvas.devicePixelRatioF();
+    const double zoom = canvas.Zoom();
+    return QPoint(static_cast<int>(std::floor((facePoint.x() + 0.5) * zoom / ratio)),
+                  static_cast<int>(std::floor((facePoint.y() + 0.5) * zoom / ratio)));
+}
+
+void PainterTest::Stroke(const std::vector<QPoint>& facePoints, Qt::MouseButton button,
+                         Qt::KeyboardModifiers modifiers) {
+    auto& canvas = m_window->Canvas();
+    QTest::mousePress(&canvas, button, modifiers, CanvasPoint(facePoints.front()));
+    for (std::size_t index = 1; index < facePoints.size(); ++index) {
+        const QPointF position = CanvasPoint(facePoints[index]);
+        QMouseEvent move(QEvent::MouseMove, position, canvas.mapToGlobal(position), Qt::NoButton,
+                         button, modifiers);
+        QApplication::sendEvent(&canvas, &move);
+    }
+    QTest::mouseRelease(&canvas, button, modifiers, CanvasPoint(facePoints.back()));
+    Settle();
+}
+
+void PainterTest::Click(QPoint facePoint, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    Stroke({facePoint}, button, modifiers);
+}
+
+void PainterTest::MoveTo(QPoint facePoint, Qt::MouseButtons buttons) {
+    auto& canvas = m_window->Canvas();
+    const QPointF position = CanvasPoint(facePoint);
+    QMouseEvent move(QEvent::MouseMove, position, canvas.mapToGlobal(position), Qt::NoButton,
+                     buttons, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &move);
+}
+
+void PainterTest::Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(m_window.get(), static_cast<Qt::Key>(key), modifiers);
+    Settle();
+}
+
+void PainterTest::Settle() {
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+}
+
+IndexedFaceImage FilledFace(std::uint8_t colour) {
+    IndexedFaceImage face;
+    face.fill(colour);
+    return face;
+}
+
+std::uint8_t& PixelOf(IndexedFaceImage& face, int x, int y) {
+    return face[static_cast<std::size_t>(y * marvkao::kFaceWidth + x)];
+}
+
+std::uint8_t PixelOf(const IndexedFaceImage& face, int x, int y) {
+    return face[static_cast<std::size_t>(y * marvkao::kFaceWidth + x)];
+}
