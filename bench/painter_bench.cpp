@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
     marvkao::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.HasAny()) {
-        std::printf("\nRatios of the CPU times:\n");
+        std::fprintf(reporter.RatioStream(), "\nRatios of the CPU times:\n");
         reporter.PrintRatio("PencilStroke100At8x", "Rectangles100OnWidget", 2.0);
         reporter.PrintRatio("PencilStroke100At8x", "Rectangles100OnImage");
         reporter.PrintRatio("OnePixelRedraw", "WholeCanvasRedraw");
