@@ -39,7 +39,11 @@ PainterWindow::PainterWindow(paint::FacePaintDocument& document, QWidget* parent
     UpdateTitle();
 }
 
-PainterWindow::~PainterWindow() = default;
+PainterWindow::~PainterWindow() {
+    // The canvas goes with the window's children, after this part of the window: nothing it
+    // reports on its way out may reach the status bar.
+    disconnect(m_canvas, nullptr, this, nullptr);
+}
 
 void PainterWindow::BuildLayout() {
     auto* central = new QWidget(this);  // children below are owned through their parents
