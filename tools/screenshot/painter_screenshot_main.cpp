@@ -32,10 +32,10 @@ QImage ShootPainter() {
 
     auto& painter = window.Painter();
     painter.SetMirror(true);
-    painter.SetColour(marvkao::paint::ColourSlot::Primary, 2);
-    painter.Press(QPoint(6, 70), marvkao::paint::ColourSlot::Primary);
-    painter.Move(QPoint(14, 62));
-    painter.Release(QPoint(20, 62));
+    painter.SetColour(marvkao::paint::ColourSlot::Primary, 7);
+    painter.Press(QPoint(3, 34), marvkao::paint::ColourSlot::Primary);
+    painter.Move(QPoint(9, 24));
+    painter.Release(QPoint(17, 24));
     painter.SetMirror(false);
     window.Actions().differences->setChecked(true);
     painter.SetSelection(QRect(22, 30, 20, 12));
