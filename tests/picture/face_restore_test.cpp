@@ -3,8 +3,10 @@
 // compares of both files.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <random>
@@ -14,7 +16,9 @@
 #include "picture/face_file_compare.h"
 #include "picture/face_restore.h"
 #include "picture/guarded_record_write.h"
+#ifndef _WIN32
 #include "support/child_process.h"
+#endif
 #include "support/temp_folder.h"
 
 namespace marvkao {
@@ -72,10 +76,12 @@ Bytes WithRecord(Bytes file, int id, const PlanarFaceImage& record) {
 }
 
 // Lets the user "nobody" into a test folder (root's temporary folders are 0700).
-void OpenFolderToOthers(const test::TempFolder& folder) {
+void OpenFolderToOthers([[maybe_unused]] const test::TempFolder& folder) {
+#ifndef _WIN32
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all |
                                                     std::filesystem::perms::group_exec |
                                                     std::filesystem::perms::others_exec);
+#endif
 }
 
 // --- comparing -----------------------------------------------------------------------------
@@ -246,6 +252,10 @@ TEST(FaceRestore, UnreadableBackupsAndReadOnlyFilesWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(backupPath)) << "a refused restore keeps no backup";
 
     // As an unprivileged user: a backup without read permission, then a read-only face file.
+#ifdef _WIN32
+    GTEST_SKIP() << "the unreadable backup and read-only file cases run as another user (fork, "
+                    "setuid, permission bits), which Windows does not have";
+#else
     test::WriteAllBytes(backupPath, original);
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(backupPath.c_str(), 0200), 0);
@@ -267,6 +277,7 @@ TEST(FaceRestore, UnreadableBackupsAndReadOnlyFilesWriteNothing) {
     EXPECT_EQ(code, static_cast<int>(RestoreError::CannotOpen)) << test::DescribeChildExit(code);
     EXPECT_TRUE(SameBytes(test::ReadAllBytes(path), edited));
     EXPECT_TRUE(SameBytes(test::ReadAllBytes(backupPath), original));
+#endif
 }
 
 TEST(FaceRestore, FromAnotherCopyKeepsTheFilesOwnBackupFirst) {
@@ -351,6 +362,10 @@ TEST(GuardedRecordWrite, MissingAndReadOnlyFilesAreRefusedUntouched) {
               GuardedWriteError::Unreadable);
     EXPECT_FALSE(std::filesystem::exists(folder.file("none")));
 
+#ifdef _WIN32
+    GTEST_SKIP() << "the read-only case runs as another user (fork, setuid, permission bits), "
+                    "which Windows does not have";
+#else
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     const int code = test::RunUnprivileged([&] {
         if (::access(path.c_str(), W_OK) == 0) return test::kChildPreconditionFailed;
@@ -360,6 +375,7 @@ TEST(GuardedRecordWrite, MissingAndReadOnlyFilesAreRefusedUntouched) {
     EXPECT_EQ(code, static_cast<int>(GuardedWriteError::CannotOpen))
         << test::DescribeChildExit(code);
     EXPECT_TRUE(SameBytes(test::ReadAllBytes(path), before));
+#endif
 }
 
 }  // namespace
