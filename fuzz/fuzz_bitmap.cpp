@@ -1,6 +1,6 @@
 // Bitmap import: ParseFaceBitmap on any bytes, and ReadFaceBitmapFile on the same bytes as a
 // file. An accepted picture must be exactly the 5120 bytes at bfOffBits with the rows turned
-// top first, from a file whose four tested header fields hold 64, 80, 8 and 8.
+// top first, from a file whose tested header fields hold 64, 80, 8, 8 and compression 0.
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +20,7 @@ constexpr std::size_t kPixelOffsetField = 10;
 constexpr std::size_t kWidthField = 18;
 constexpr std::size_t kHeightField = 22;
 constexpr std::size_t kBitCountField = 28;
+constexpr std::size_t kCompressionField = 30;
 constexpr std::size_t kColoursUsedField = 46;
 constexpr std::size_t kLastFieldEnd = kColoursUsedField + 4;
 constexpr std::size_t kRowBytes = 64;
@@ -28,7 +29,7 @@ bool HasAcceptedFields(std::span<const std::uint8_t> file) {
     const std::uint16_t bitCount =
         static_cast<std::uint16_t>(file[kBitCountField] | (file[kBitCountField + 1] << 8));
     return ReadU32(file, kWidthField) == 64 && ReadU32(file, kHeightField) == 80 && bitCount == 8 &&
-           ReadU32(file, kColoursUsedField) == 8;
+           ReadU32(file, kColoursUsedField) == 8 && ReadU32(file, kCompressionField) == 0;
 }
 
 void CheckAccepted(std::span<const std::uint8_t> file, const IndexedFaceImage& picture) {
@@ -39,7 +40,8 @@ void CheckAccepted(std::span<const std::uint8_t> file, const IndexedFaceImage& p
                        "header region within its bound");
     MARVKAO_FUZZ_CHECK(std::size_t{pixelOffset} + 5120 <= file.size(),
                        "every pixel byte came from the file");
-    MARVKAO_FUZZ_CHECK(HasAcceptedFields(file), "accepted file is 64 x 80, 8 bits, 8 colours");
+    MARVKAO_FUZZ_CHECK(HasAcceptedFields(file),
+                       "accepted file is 64 x 80, 8 bits, 8 colours, uncompressed");
     for (std::size_t row = 0; row < 80; ++row) {
         const auto fileRow = file.subspan(pixelOffset + (79 - row) * kRowBytes, kRowBytes);
         MARVKAO_FUZZ_CHECK(
@@ -52,7 +54,7 @@ void CheckRefused(std::span<const std::uint8_t> file, BitmapError error) {
     MARVKAO_FUZZ_CHECK(error != BitmapError::CannotOpen, "bytes in memory are always open");
     if (error == BitmapError::UnsupportedImage) {
         MARVKAO_FUZZ_CHECK(file.size() >= kLastFieldEnd && !HasAcceptedFields(file),
-                           "\"not 64 x 80 x 8 x 8\" only for a readable header that differs");
+                           "\"not 64 x 80 x 8 x 8, uncompressed\" only for a header that differs");
     }
 }
 

@@ -3,18 +3,19 @@
 # copy of its seed corpus (fuzz/corpus/<target>/), so the repository is never modified. Any crash,
 # sanitizer report, broken invariant, leak or timeout fails the script.
 #
-#   tools/ci-fuzz.sh                  # every target, 30 s each
+#   tools/ci-fuzz.sh                  # every target, 24 s each
 #   MARVKAO_FUZZ_SECONDS=300 tools/ci-fuzz.sh fuzz_names
 set -euo pipefail
 source "$(dirname "$0")/setup-common.sh"
 cd "$marvkao_root"
 
-seconds="${MARVKAO_FUZZ_SECONDS:-30}"
+seconds="${MARVKAO_FUZZ_SECONDS:-24}"
 build_dir="build-fuzz"
 started=$SECONDS
 # target:corpus folder:largest input
 targets=(
     "fuzz_bitmap:bitmap:16384"
+    "fuzz_bitmap_mapping:bitmap:24576"
     "fuzz_names:names:4096"
     "fuzz_face_file:face_file:8192"
     "fuzz_settings:settings:4096"
@@ -28,11 +29,20 @@ if [ $# -gt 0 ]; then
         done
     done
     if [ ${#selected[@]} -ne "${#wanted[@]}" ]; then
-        echo "ci-fuzz.sh: unknown target among: $* (known: fuzz_bitmap fuzz_names fuzz_face_file fuzz_settings)" >&2
+        echo "ci-fuzz.sh: unknown target among: $* (known: fuzz_bitmap fuzz_bitmap_mapping fuzz_names fuzz_face_file fuzz_settings)" >&2
         exit 2
     fi
     targets=("${selected[@]}")
 fi
+
+# The mapped bitmap reader is also seeded with the BMP test suite that lies beside the checkout.
+bmpsuite="$marvkao_root/../shared/bmpsuite"
+for entry in "${targets[@]}"; do
+    if [ "${entry%%:*}" = fuzz_bitmap_mapping ] && [ ! -d "$bmpsuite/64x80" ]; then
+        echo "ci-fuzz.sh: the BMP test suite is missing: $bmpsuite/64x80 (see its README)" >&2
+        exit 2
+    fi
+done
 
 install_missing_packages
 
@@ -62,6 +72,11 @@ for entry in "${targets[@]}"; do
     artifacts="$work/$target-findings/"
     mkdir -p "$corpus_copy" "$artifacts"
     cp -R "fuzz/corpus/$corpus/." "$corpus_copy/"
+    if [ "$target" = fuzz_bitmap_mapping ]; then
+        for seed in "$bmpsuite"/64x80/*/*.bmp "$bmpsuite"/clr8/*/*.bmp; do
+            cp "$seed" "$corpus_copy/suite-$(basename "$(dirname "$(dirname "$seed")")")-$(basename "$(dirname "$seed")")-$(basename "$seed")"
+        done
+    fi
     say "fuzzing $target for ${seconds}s (seeds: fuzz/corpus/$corpus, $(ls "$corpus_copy" | wc -l) files)"
     log="$work/$target.log"
     if TMPDIR="$work/tmp" "$build_dir/bin/$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \

@@ -1,13 +1,19 @@
 #include "imageio/face_picture_load.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <cstring>
 #include <vector>
+
+#include "picture/bitmap_face_mapping.h"
 
 namespace marvkao {
 namespace {
 
 const QSize kFaceSize(kFaceWidth, kFaceHeight);
+
+// Larger bitmap files are not read: a face bitmap takes a few kilobytes.
+constexpr qint64 kMaxBitmapFileBytes = 32 * 1024 * 1024;
 
 PictureLoadError WrongSize(QSize actualSize) {
     return {PictureLoadProblem::WrongSize, actualSize, {}};
@@ -19,6 +25,49 @@ PictureLoadError ReaderFailure(const QImageReader& reader) {
     return {cannotOpen ? PictureLoadProblem::CannotOpen : PictureLoadProblem::NotAPicture,
             {},
             reader.errorString()};
+}
+
+PictureLoadError NotAPicture(const QString& detail) {
+    return {PictureLoadProblem::NotAPicture, {}, detail};
+}
+
+// Every BMP file goes through the bitmap decoder of the core, which takes only what the file
+// holds (Qt's reader lets a picture that ends early keep whatever lay in memory).
+Result<FacePaletteMapping, PictureLoadError> LoadBitmapFile(QFile& file) {
+    if (file.size() > kMaxBitmapFileBytes) {
+        return NotAPicture(QStringLiteral("a bitmap file larger than 32 MiB"));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return PictureLoadError{PictureLoadProblem::CannotOpen, {}, file.errorString()};
+    }
+    const auto mapped = MapBitmapToFacePalette(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
+    if (mapped) return mapped.value();
+    const BitmapMappingRefusal& refusal = mapped.error();
+    if (refusal.unreadable) {
+        const std::string_view reason = DescribeBitmapReadError(*refusal.unreadable);
+        return NotAPicture(QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())));
+    }
+    return WrongSize(QSize(refusal.size.width, refusal.size.height));
+}
+
+// Any other format, with Qt's readers; a file that Qt would read as a bitmap without the "BM"
+// signature is refused, so no bitmap reaches Qt's reader.
+Result<FacePaletteMapping, PictureLoadError> LoadWithQt(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);  // a PNG named .bmp is a PNG
+    const QByteArray format = reader.format();
+    if (format == "bmp" || format == "dib") {
+        return NotAPicture(QStringLiteral("a bitmap without the BM signature"));
+    }
+    // Refuse a picture of another size before decoding it, when the format tells the size.
+    const QSize announcedSize = reader.size();
+    if (announcedSize.isValid() && announcedSize != kFaceSize) return WrongSize(announcedSize);
+    const QImage image = reader.read();
+    if (image.isNull()) return ReaderFailure(reader);
+    return MapImageToFacePalette(image);
 }
 
 }  // namespace
@@ -37,13 +86,13 @@ Result<FacePaletteMapping, PictureLoadError> MapImageToFacePalette(const QImage&
 }
 
 Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path) {
-    QImageReader reader(path);
-    // Refuse a picture of another size before decoding it, when the format tells the size.
-    const QSize announcedSize = reader.size();
-    if (announcedSize.isValid() && announcedSize != kFaceSize) return WrongSize(announcedSize);
-    const QImage image = reader.read();
-    if (image.isNull()) return ReaderFailure(reader);
-    return MapImageToFacePalette(image);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return PictureLoadError{PictureLoadProblem::CannotOpen, {}, file.errorString()};
+    }
+    if (file.peek(2) == "BM") return LoadBitmapFile(file);
+    file.close();
+    return LoadWithQt(path);
 }
 
 }  // namespace marvkao

@@ -21,10 +21,11 @@ struct PictureLoadError {
     QString detail;    // CannotOpen, NotAPicture: the image reader's own explanation
 };
 
-// Reads any picture Qt can read (PNG, BMP of any depth, GIF's first frame, ...) and maps it to
-// the face colours by colour, not by palette index: exact face colours keep their index, other
-// colours take the nearest one (MapToFacePalette; the count of such pixels is in the result).
-// The picture must be 64 x 80.
+// Reads a picture (a BMP file of any form with the core's bitmap decoder, which refuses a file
+// that does not hold its whole picture; PNG, GIF's first frame and the other formats with Qt)
+// and maps it to the face colours by colour, not by palette index: exact face colours keep
+// their index, other colours take the nearest one (MapToFacePalette; the count of such pixels
+// is in the result, and that of pixels an RLE bitmap leaves unset). The picture must be 64 x 80.
 Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path);
 
 // The same for a picture already in memory (a dropped image, the clipboard). A null image is

@@ -14,11 +14,13 @@ constexpr std::size_t kPixelOffsetField = 10;
 constexpr std::size_t kWidthField = 18;
 constexpr std::size_t kHeightField = 22;
 constexpr std::size_t kBitCountField = 28;
+constexpr std::size_t kCompressionField = 30;
 constexpr std::size_t kColoursUsedField = 46;
 constexpr std::int32_t kAcceptedWidth = kFaceWidth;
 constexpr std::int32_t kAcceptedHeight = kFaceHeight;  // positive: rows stored bottom-up
 constexpr std::uint16_t kAcceptedBitCount = 8;
 constexpr std::uint32_t kAcceptedColoursUsed = 8;
+constexpr std::uint32_t kUncompressed = 0;  // BI_RGB: any other value means the bytes are no pixels
 
 std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return static_cast<std::uint32_t>(bytes[offset]) |
@@ -44,7 +46,8 @@ bool HasAcceptedShape(std::span<const std::uint8_t> fileBytes) {
     return ReadS32(fileBytes, kWidthField) == kAcceptedWidth &&
            ReadS32(fileBytes, kHeightField) == kAcceptedHeight &&
            ReadU16(fileBytes, kBitCountField) == kAcceptedBitCount &&
-           ReadU32(fileBytes, kColoursUsedField) == kAcceptedColoursUsed;
+           ReadU32(fileBytes, kColoursUsedField) == kAcceptedColoursUsed &&
+           ReadU32(fileBytes, kCompressionField) == kUncompressed;
 }
 
 // File row k (k = 0 the bottom row) becomes picture row 79 - k.

@@ -24,6 +24,9 @@ std::uint8_t NearestFaceColour(std::uint32_t argb);
 struct FacePaletteMapping {
     IndexedFaceImage image{};
     std::size_t approximatedPixels = 0;  // pixels whose colour was not one of the 8 face colours
+    // Pixels that the picture's file leaves unset on purpose (an RLE bitmap's skip codes): they
+    // are its palette colour 0.
+    std::size_t unsetPixels = 0;
 };
 
 // Maps 64 x 80 pixels (0xAARRGGBB, row 0 the top row, 64 pixels a row) to colour indices: a

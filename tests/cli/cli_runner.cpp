@@ -24,9 +24,9 @@ std::string ReadText(const std::string& path) {
 // How the child runs the program.
 struct ChildPlan {
     std::vector<char*> argv;  // the program first
+    std::vector<char*> envp;  // its environment
     int outFd = -1;
     int errFd = -1;
-    bool withoutPlatformVariable = false;
     std::optional<UnprivilegedUser> unprivileged;  // the user to become, when set
     std::string whyUnreachable;                    // said on standard error when exec fails
 };
@@ -36,11 +36,10 @@ struct ChildPlan {
     if (::dup2(plan.outFd, STDOUT_FILENO) < 0 || ::dup2(plan.errFd, STDERR_FILENO) < 0) {
         ::_exit(127);
     }
-    if (plan.withoutPlatformVariable) ::unsetenv("QT_QPA_PLATFORM");
     if (plan.unprivileged && !BecomeUnprivileged(plan.unprivileged)) {
         ::_exit(kChildCannotDropPrivileges);
     }
-    ::execv(plan.argv[0], plan.argv.data());
+    ::execve(plan.argv[0], plan.argv.data(), plan.envp.data());
     if (plan.unprivileged) {
         const ssize_t ignored =
             ::write(STDERR_FILENO, plan.whyUnreachable.data(), plan.whyUnreachable.size());
@@ -48,6 +47,21 @@ struct ChildPlan {
         ::_exit(kChildCannotReachProgram);
     }
     ::_exit(127);
+}
+
+// The test's environment with the changes `environment` asks for.
+std::vector<std::string> ProgramEnvironment(const CliEnvironment& environment) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        if (environment.withoutPlatformVariable && text.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
+        if (environment.heapFill != 0 && text.rfind("MALLOC_PERTURB_=", 0) == 0) continue;
+        variables.push_back(text);
+    }
+    if (environment.heapFill != 0) {
+        variables.push_back("MALLOC_PERTURB_=" + std::to_string(environment.heapFill));
+    }
+    return variables;
 }
 
 int WaitFor(pid_t child) {
@@ -79,9 +93,11 @@ CliRun RunMarvkao(const std::vector<std::string>& arguments, CliEnvironment envi
     ChildPlan plan;
     for (std::string& word : words) plan.argv.push_back(word.data());
     plan.argv.push_back(nullptr);
+    std::vector<std::string> variables = ProgramEnvironment(environment);
+    for (std::string& variable : variables) plan.envp.push_back(variable.data());
+    plan.envp.push_back(nullptr);
     plan.outFd = outFd;
     plan.errFd = errFd;
-    plan.withoutPlatformVariable = environment.withoutPlatformVariable;
     if (copy) {
         plan.unprivileged = FindUnprivilegedUser();
         if (!plan.unprivileged && ::geteuid() == 0) {

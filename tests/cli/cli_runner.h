@@ -17,6 +17,7 @@ struct CliEnvironment {
     bool withoutPlatformVariable = false;  // run with QT_QPA_PLATFORM unset
     bool unprivileged = false;  // run as the user "nobody" (when the test is root), from a copy
                                 // of the program that user can reach
+    int heapFill = 0;  // not 0: MALLOC_PERTURB_ for the program, so glibc fills its heap blocks
 };
 
 // Runs marvkao with `arguments` and waits for it. A child that could not become unprivileged

@@ -93,6 +93,30 @@ TEST(FacePictureLoad, ReadsBackWhatSaveFacePictureWrote) {
     }
 }
 
+// The bytes decide the reader, not the name: a PNG named .bmp goes to Qt, a bitmap named .png
+// to the bitmap decoder, and a bitmap without its file header is not read as one.
+TEST(FacePictureLoad, ChoosesTheReaderByTheBytes) {
+    test::TempFolder folder;
+    const auto copyAs = [&folder](const char* fixture, const char* name) {
+        test::WriteAllBytes(folder.file(name), test::ReadAllBytes(ImageMagickFixture(fixture)));
+        return LoadFacePicture(QString::fromStdString(folder.file(name)));
+    };
+    const auto png = copyAs("mirrored-foreign-palette.png", "png.bmp");
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.value().image, PatternFace(true));
+    const auto bitmap = copyAs("face-colours-4bit.bmp", "bitmap.png");
+    ASSERT_TRUE(bitmap.ok());
+    EXPECT_EQ(bitmap.value().image, PatternFace());
+
+    std::vector<std::uint8_t> headless =
+        test::ReadAllBytes(ImageMagickFixture("face-colours-4bit.bmp"));
+    headless.erase(headless.begin(), headless.begin() + 14);
+    test::WriteAllBytes(folder.file("headless.dib"), headless);
+    const auto dib = LoadFacePicture(QString::fromStdString(folder.file("headless.dib")));
+    ASSERT_FALSE(dib.ok());
+    EXPECT_EQ(dib.error().problem, PictureLoadProblem::NotAPicture);
+}
+
 TEST(FacePictureLoad, MapsATransparentPixelByTheColourItStores) {
     QImage image(64, 80, QImage::Format_ARGB32);
     image.fill(qRgba(224, 208, 192, 0));  // colour 7, fully transparent

@@ -16,7 +16,7 @@ CommandStatus RunConvert(const CommandLine& commandLine) {
     const auto saved = SaveFacePicture(mapped.value().image, ToQtPath(outPath));
     if (!saved) return "cannot write " + Quoted(outPath) + ": " + ToUtf8(saved.error().detail);
     PrintLine("converted " + Quoted(picturePath) + " to " + Quoted(outPath) + "; " +
-              ApproximatedPixelsNote(mapped.value().approximatedPixels));
+              MappingNote(mapped.value()));
     return {};
 }
 

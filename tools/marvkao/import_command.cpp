@@ -27,8 +27,9 @@ std::string BitmapRefusal(BitmapError error, const std::string& picturePath) {
                    "be read)";
         case BitmapError::UnsupportedImage:
             return Quoted(picturePath) +
-                   " is refused: 지원되지 않는 포맷의 이미지입니다. (not a 64 x 80 bitmap with 8 "
-                   "bits per pixel and 8 colours used; --map takes any 64 x 80 picture)";
+                   " is refused: 지원되지 않는 포맷의 이미지입니다. (not an uncompressed 64 x 80 "
+                   "bitmap with 8 bits per pixel and 8 colours used; --map takes any 64 x 80 "
+                   "picture)";
     }
     return "the picture " + Quoted(picturePath) + " is refused";
 }
@@ -50,8 +51,7 @@ Result<PreparedPicture, std::string> ReadAcceptedBitmap(const std::string& pictu
 Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& picturePath) {
     const auto mapped = LoadFacePicture(ToQtPath(picturePath));
     if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
-    return PreparedPicture{mapped.value().image,
-                           ApproximatedPixelsNote(mapped.value().approximatedPixels)};
+    return PreparedPicture{mapped.value().image, MappingNote(mapped.value())};
 }
 
 // One line for a face that could not be replaced; the refusals before the write say that

@@ -45,4 +45,13 @@ std::string PixelsAboveSevenNote(std::size_t count) {
         CountForText(count)));
 }
 
+std::string MappingNote(const FacePaletteMapping& mapping) {
+    std::string note = ApproximatedPixelsNote(mapping.approximatedPixels);
+    if (mapping.unsetPixels > 0) {
+        note += "; " + std::to_string(mapping.unsetPixels) +
+                " pixels left unset by the picture's file took its colour 0";
+    }
+    return note;
+}
+
 }  // namespace marvkao::cli

@@ -14,4 +14,8 @@ std::string PictureLoadRefusal(const PictureLoadError& error, const std::string&
 std::string ApproximatedPixelsNote(std::size_t count);
 std::string PixelsAboveSevenNote(std::size_t count);
 
+// What became of the colours of a picture taken by its colours: the approximated pixels, and
+// the pixels its file leaves unset (only when there are some).
+std::string MappingNote(const FacePaletteMapping& mapping);
+
 }  // namespace marvkao::cli
