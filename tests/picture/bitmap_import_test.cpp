@@ -131,6 +131,13 @@ std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes, std::size_t
     return bytes;
 }
 
+// A valid file whose compression field says its pixel bytes are something else.
+std::vector<std::uint8_t> WithCompression(std::uint32_t compression) {
+    std::vector<std::uint8_t> bytes = MakeBitmap({});
+    PutU32(bytes, 30, compression);
+    return bytes;
+}
+
 std::vector<HostileCase> HostileCases() {
     const std::vector<std::uint8_t> valid = MakeBitmap({});
     const std::size_t validSize = valid.size();
@@ -180,6 +187,10 @@ std::vector<HostileCase> HostileCases() {
                      .pixelOffset = 54,
                      .pixelBytes = kIndexedFaceBytes * 3}),
          "UnsupportedImage"},
+        {"compression RLE8 (bytes are no pixels)", WithCompression(1), "UnsupportedImage"},
+        {"compression RLE4", WithCompression(2), "UnsupportedImage"},
+        {"compression bit fields", WithCompression(3), "UnsupportedImage"},
+        {"compression 0x100 (any other value)", WithCompression(0x100), "UnsupportedImage"},
         {"4 bits, 8 colours used, short pixel data",
          MakeBitmap({.bitCount = 4, .pixelBytes = kIndexedFaceBytes / 2}), "UnsupportedImage"},
     };

@@ -20,6 +20,12 @@ std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes, std::size_t
     return bytes;
 }
 
+// The compression field (biCompression) set to `compression`.
+std::vector<std::uint8_t> Compressed(std::vector<std::uint8_t> bytes, std::uint8_t compression) {
+    bytes.at(30) = compression;
+    return bytes;
+}
+
 // Every byte value in a pattern, the values 8 and above included.
 marvkao::IndexedFaceImage Pattern() {
     marvkao::IndexedFaceImage picture{};
@@ -86,6 +92,7 @@ TEST_F(OpenPictureTest, RefusedPicturesAreReportedAndChangeNothing) {
         {"65 x 80", BuildBitmapFile({.width = 65}), kUnsupportedImage},
         {"shorter than a file header", Truncated(good, 10), kUnsupportedFormat},
         {"pixels cut short", Truncated(good, good.size() - 100), kUnsupportedFormat},
+        {"RLE8 compression", Compressed(good, 1), kUnsupportedImage},
     };
     const marvkao::IndexedFaceImage before = Editor().WorkingPicture();
     for (const RefusedCase& refused : cases) {
