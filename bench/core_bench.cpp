@@ -25,25 +25,13 @@
 #include "facedata/face_names.h"
 #include "facedata/face_store.h"
 #include "ratio_reporter.h"
+#include "split_mix.h"
 
 namespace {
 
 using namespace marvkao;
 
-// A small fast generator, so that writing 200 MB of test faces takes no time worth noting.
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t operator()() {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-
-private:
-    std::uint64_t m_state;
-};
+using bench::SplitMix64;
 
 PlanarFaceImage RandomPlanarFace(std::uint64_t seed) {
     SplitMix64 random(seed);
