@@ -218,7 +218,7 @@ Status<EditorError> FaceEditorSession::OpenPicture(const std::optional<std::stri
     return {};
 }
 
-Result<std::size_t, PictureLoadError> FaceEditorSession::ImportPicture(const QString& path) {
+Result<FacePaletteMapping, PictureLoadError> FaceEditorSession::ImportPicture(const QString& path) {
     // Every picture is taken by its colours, also a bitmap in the exact shape "그림 열기" takes by
     // its pixel values: a picture comes here from any paint program, and its colours are what
     // the user sees. For a bitmap drawn with the face palette both ways give the same face;
@@ -229,7 +229,7 @@ Result<std::size_t, PictureLoadError> FaceEditorSession::ImportPicture(const QSt
     emit workingPictureChanged();
     emit pageChanged();
     SetReplaceArmed(true);
-    return loaded.value().approximatedPixels;
+    return std::move(loaded).value();
 }
 
 Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {

@@ -110,9 +110,9 @@ public:
     // "그림 열기": the working picture from a bitmap in the face shape, taken by pixel value.
     // Nothing (the user cancelled the choice) only arms "그림 교체".
     Status<EditorError> OpenPicture(const std::optional<std::string>& path);
-    // Any 64 x 80 picture taken in by its colours; the number of pixels given the nearest face
-    // colour on success.
-    Result<std::size_t, PictureLoadError> ImportPicture(const QString& path);
+    // Any 64 x 80 picture taken in by its colours; on success the mapping, whose counts say how
+    // many pixels took the nearest face colour and how many the file left unset.
+    Result<FacePaletteMapping, PictureLoadError> ImportPicture(const QString& path);
     // Writes the working picture over the selected face (the face file is copied aside once
     // before its first change).
     Status<EditorError> ReplaceSelectedFace();

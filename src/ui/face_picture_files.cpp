@@ -1,6 +1,7 @@
 #include "ui/face_picture_files.h"
 
 #include <QMimeData>
+#include <QStringList>
 #include <QUrl>
 
 #include "ui/ui_texts.h"
@@ -37,7 +38,11 @@ QString PictureLoadMessage(const marvkao::PictureLoadError& error) {
     return ui_text::UnsupportedFormat();
 }
 
-std::optional<QString> ApproximationMessage(std::size_t approximatedPixels) {
-    if (approximatedPixels == 0) return std::nullopt;
-    return ui_text::ApproximatedPixels(approximatedPixels);
+std::optional<QString> ApproximationMessage(const marvkao::FacePaletteMapping& mapping) {
+    QStringList lines;
+    if (mapping.approximatedPixels > 0)
+        lines << ui_text::ApproximatedPixels(mapping.approximatedPixels);
+    if (mapping.unsetPixels > 0) lines << ui_text::UnsetPixels(mapping.unsetPixels);
+    if (lines.isEmpty()) return std::nullopt;
+    return lines.join(QLatin1Char('\n'));
 }

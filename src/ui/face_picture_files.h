@@ -24,6 +24,6 @@ std::optional<QString> DroppedPictureFile(const QMimeData& mimeData);
 // file that holds no picture Qt can read.
 QString PictureLoadMessage(const marvkao::PictureLoadError& error);
 
-// The note after an import that gave `approximatedPixels` pixels the nearest face colour;
-// nothing when every pixel already had a face colour.
-std::optional<QString> ApproximationMessage(std::size_t approximatedPixels);
+// The note after an import: how many pixels took the nearest face colour and how many the file
+// left unset (they took its colour 0); nothing when neither happened.
+std::optional<QString> ApproximationMessage(const marvkao::FacePaletteMapping& mapping);

@@ -13,6 +13,12 @@ inline QString Tr(const char* sourceText) {
     return QCoreApplication::translate("ui_text", sourceText);
 }
 
+// A text with a count in it: "%n" stands for the count, and a translation gives each plural form.
+// Counts here are pixels of one face (at most 5120).
+inline QString TrCount(const char* sourceText, std::size_t count) {
+    return QCoreApplication::translate("ui_text", sourceText, nullptr, static_cast<int>(count));
+}
+
 inline QString DialogCaption() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen 얼굴 에디터 v1.0"));
 }
@@ -52,8 +58,14 @@ inline QString WrongPictureSize(int width, int height) {
         .arg(height);
 }
 inline QString ApproximatedPixels(std::size_t count) {
-    return Tr(QT_TRANSLATE_NOOP("ui_text", "%1개의 픽셀을 가장 가까운 얼굴 색으로 바꾸었습니다."))
-        .arg(static_cast<qulonglong>(count));
+    return TrCount(
+        QT_TRANSLATE_NOOP("ui_text", "%n개의 픽셀을 가장 가까운 얼굴 색으로 바꾸었습니다."), count);
+}
+inline QString UnsetPixels(std::size_t count) {
+    return TrCount(
+        QT_TRANSLATE_NOOP("ui_text",
+                          "그림 파일이 비워 둔 %n개의 픽셀은 그 파일의 0번 색으로 채웠습니다."),
+        count);
 }
 
 }  // namespace ui_text

@@ -256,6 +256,25 @@ TEST_F(PictureFilesTest, PixelsOfOtherColoursAreCountedInAMessage) {
     EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
 }
 
+// An RLE bitmap that skips pixels on purpose: they take its colour 0, and the message counts
+// them after the approximated ones.
+TEST_F(PictureFilesTest, PixelsAnRleBitmapSkipsAreCountedInTheMessage) {
+    const QString path =
+        QString::fromStdString(marvkao::test::BmpSuitePath("64x80/q/pal8rletrns.bmp"));
+    ImportFromPreview(path);
+    const auto mapped = marvkao::LoadFacePicture(path);
+    ASSERT_TRUE(mapped.ok());
+    EXPECT_EQ(mapped.value().unsetPixels, 231u);
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              std::vector<QString>{
+                  QStringLiteral("%1개의 픽셀을 가장 가까운 얼굴 색으로 바꾸었습니다.\n"
+                                 "그림 파일이 비워 둔 231개의 픽셀은 그 파일의 0번 색으로 "
+                                 "채웠습니다.")
+                      .arg(mapped.value().approximatedPixels)});
+    EXPECT_EQ(Editor().WorkingPicture(), mapped.value().image);
+    EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
+}
+
 TEST_F(PictureFilesTest, RefusedPictureSaysWhyAndChangesNothing) {
     marvkao::test::WriteText(ProgramFile("notes.png"), "no picture in here");
     struct Case {
