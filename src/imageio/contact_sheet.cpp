@@ -123,10 +123,14 @@ QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
 Status<ContactSheetError> SaveContactSheet(const FaceList& faces,
                                            const ContactSheetOptions& options,
                                            const QString& path) {
-    auto sheet = RenderContactSheet(faces, options);
+    const auto sheet = RenderContactSheet(faces, options);
     if (!sheet) return sheet.error();
+    return SaveSheetImage(sheet.value(), path);
+}
+
+Status<ContactSheetError> SaveSheetImage(const QImage& sheet, const QString& path) {
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    const Status<QString> written = WriteImageAtomically(path, sheet.value(), format);
+    const Status<QString> written = WriteImageAtomically(path, sheet, format);
     if (!written) return ContactSheetError{ContactSheetProblem::CannotWrite, written.error()};
     return {};
 }

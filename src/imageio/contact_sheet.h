@@ -41,6 +41,10 @@ Result<QImage, ContactSheetError> RenderContactSheet(const FaceList& faces,
 QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
                            const ContactSheetOptions& options);
 
+// Saves a rendered sheet at `path` in the image format its suffix names ("png", ...), replacing
+// any file there; nothing stays behind when the save fails.
+Status<ContactSheetError> SaveSheetImage(const QImage& sheet, const QString& path);
+
 // Renders the sheet and saves it at `path` in the image format its suffix names ("png", ...),
 // replacing any file there; nothing stays behind when the save fails.
 Status<ContactSheetError> SaveContactSheet(const FaceList& faces,

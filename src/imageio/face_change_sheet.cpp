@@ -1,11 +1,9 @@
 #include "imageio/face_change_sheet.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <memory>
 
 #include "imageio/face_qimage.h"
-#include "imageio/save_file.h"
 
 namespace marvkao {
 namespace {
@@ -84,12 +82,9 @@ Result<QImage, ContactSheetError> RenderFaceChangeSheet(const std::vector<FaceCh
 
 Status<ContactSheetError> SaveFaceChangeSheet(const std::vector<FaceChange>& changes, int scale,
                                               const QString& path) {
-    auto sheet = RenderFaceChangeSheet(changes, scale);
+    const auto sheet = RenderFaceChangeSheet(changes, scale);
     if (!sheet) return sheet.error();
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    const Status<QString> written = WriteImageAtomically(path, sheet.value(), format);
-    if (!written) return ContactSheetError{ContactSheetProblem::CannotWrite, written.error()};
-    return {};
+    return SaveSheetImage(sheet.value(), path);
 }
 
 }  // namespace marvkao
