@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "imageio/face_qimage.h"
+#include "ui/crisp_face.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
 
@@ -58,7 +59,7 @@ void CFaceEditorDlg::PaintFaceGrid(QPainter& painter) {
 
 void CFaceEditorDlg::PaintTile(QPainter& painter, int slot, const marvkao::IndexedFaceImage& face) {
     painter.fillRect(face_grid::TileRect(slot), kTileColour);
-    painter.drawImage(face_grid::CellRect(slot).topLeft(), marvkao::FaceToQImage(face));
+    DrawCrispFace(painter, face_grid::CellRect(slot), marvkao::FaceToQImage(face));
     const QString name = DisplayName(slot);
     if (name.isEmpty()) return;
     const QRect nameRect = face_grid::NameRect(slot);
@@ -81,8 +82,8 @@ void CFaceEditorDlg::PaintSelection(QPainter& painter) {
 
 void CFaceEditorDlg::PaintPreview(QPainter& painter) {
     if (m_session.SelectedSlot() < 0) return;
-    painter.drawImage(face_grid::PreviewRect().topLeft(),
-                      marvkao::FaceToQImage(m_session.WorkingPicture()));
+    DrawCrispFace(painter, face_grid::PreviewRect(),
+                  marvkao::FaceToQImage(m_session.WorkingPicture()));
 }
 
 void CFaceEditorDlg::mousePressEvent(QMouseEvent* event) {
