@@ -2,12 +2,14 @@
 #include <QApplication>
 
 #include "app/face_editor_app.h"
+#include "common/version.h"
 #include "ui/korean_font_fallback.h"
 #include "ui/program_icon.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setApplicationVersion(QString::fromLatin1(
+        marvkao::kVersion.data(), static_cast<qsizetype>(marvkao::kVersion.size())));
     QApplication::setWindowIcon(ProgramIcon());
     InstallKoreanFontFallback();
 

@@ -3,14 +3,16 @@
 #include "facedata/face_names.h"
 #include "picture/bitmap_import.h"
 #include "picture/face_replace.h"
-#include "settings/program_folder.h"
+#include "settings/program_files.h"
 #include "settings/settings_file.h"
 
 namespace marvkao {
 
 namespace {
 
-std::string SettingsPath() { return GetProgramFolder() + std::string(kSettingsFileName); }
+// Beside the program, or in the user's configuration folder when the program's folder is
+// read-only (an installed program).
+std::string SettingsPath() { return SettingsFilePath(); }
 
 std::string StoredGameFolder() {
     return ReadSetting(kGeneralSection, kGameFolderKey, SettingsPath(), std::string());
@@ -142,7 +144,7 @@ Status<EditorError> FaceEditorSession::OpenSource(FaceSourceId source) {
 }
 
 Status<EditorError> FaceEditorSession::LoadNames() {
-    const auto entries = ReadNamesFile(GetProgramFolder() + std::string(kNamesFileName));
+    const auto entries = ReadNamesFile(ProgramDataFilePath(kNamesFileName));
     if (!entries) return EditorError::NamesUnreadable;
     m_file->SetNames(entries.value());
     // Read as the command-line tool and the contact sheet read the same faces' names.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/version.h"
 #include "ui/dialog_units.h"
 #include "ui/korean_font_fallback.h"
 #include "ui/program_icon.h"
@@ -65,7 +66,11 @@ CAboutDialog::CAboutDialog(QWidget* owner)
     setFixedSize(dialog_units::ToPixelsX(kWidthUnits), dialog_units::ToPixelsY(kHeightUnits));
 
     AddIcon(*this);
-    AddText(*this, QStringLiteral("programTitle"), tr("Marvolen 얼굴 에디터 v1.0"), 40, 10);
+    AddText(*this, QStringLiteral("programTitle"),
+            tr("Marvolen 얼굴 에디터 v%1")
+                .arg(QString::fromLatin1(marvkao::kShortVersion.data(),
+                                         static_cast<qsizetype>(marvkao::kShortVersion.size()))),
+            40, 10);
     AddText(*this, QStringLiteral("secondLine"), QStringLiteral("Copyright (C) 2026 MarvKaoEdit"),
             67, 33);
     AddOkButton(*this);

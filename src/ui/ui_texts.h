@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstddef>
 
+#include "common/version.h"
+
 // The fixed texts of the editor window, translated in the context "ui_text"; the Korean texts
 // are the source texts.
 namespace ui_text {
@@ -19,8 +21,11 @@ inline QString TrCount(const char* sourceText, std::size_t count) {
     return QCoreApplication::translate("ui_text", sourceText, nullptr, static_cast<int>(count));
 }
 
+// The caption names the version of the project() line, major and minor ("v1.0").
 inline QString DialogCaption() {
-    return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen 얼굴 에디터 v1.0"));
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen 얼굴 에디터 v%1"))
+        .arg(QString::fromLatin1(marvkao::kShortVersion.data(),
+                                 static_cast<qsizetype>(marvkao::kShortVersion.size())));
 }
 inline QString MessageCaption() { return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen 얼굴 에디터")); }
 

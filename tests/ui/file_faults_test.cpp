@@ -281,11 +281,32 @@ protected:
     std::string SettingsPath() const { return ProgramFile("MarvKao.ini"); }
 };
 
-TEST_F(SettingsFaultsTest, FolderThatCannotBeWrittenUsesTheChoiceForThisRunOnly) {
+// A program folder that cannot be written (an installed program): the choice goes to the user's
+// configuration folder, unless a settings file beside the program is there, which always wins;
+// when neither can be written, the choice holds for this run only.
+TEST_F(SettingsFaultsTest, ProgramFolderThatCannotBeWrittenKeepsTheChoiceForTheUserOrThisRunOnly) {
     const std::string existing = "; kept as it is\r\n[GENERAL]\r\nMarvPath=\r\n[OTHER]\r\nx=1\r\n";
-    for (const bool settingsFileExists : {false, true}) {
-        SCOPED_TRACE(settingsFileExists ? "settings file there" : "no settings file");
-        if (settingsFileExists) {
+    struct Case {
+        const char* what;
+        bool settingsFileExists;
+        bool configFolderWritable;
+        bool rememberedForTheUser;
+    };
+    const Case cases[] = {
+        {"no settings file: stored in the user's configuration folder", false, true, true},
+        {"a settings file beside the program wins", true, true, false},
+        {"no folder can be written: this run only", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder config;
+        std::filesystem::permissions(config.path(), c.configFolderWritable
+                                                        ? std::filesystem::perms::all
+                                                        : std::filesystem::perms::owner_all |
+                                                              std::filesystem::perms::others_read |
+                                                              std::filesystem::perms::others_exec);
+        const std::string userSettings = (config.path() / "marvkao" / "MarvKao.ini").string();
+        if (c.settingsFileExists) {
             test::WriteText(SettingsPath(), existing);
             // Even a settings file that everyone may write is only ever replaced whole.
             ASSERT_EQ(::chmod(SettingsPath().c_str(), 0666), 0);
@@ -296,13 +317,21 @@ TEST_F(SettingsFaultsTest, FolderThatCannotBeWrittenUsesTheChoiceForThisRunOnly)
             if (!OpenIsRefused(probe, O_WRONLY | O_CREAT | O_EXCL)) {
                 return test::kChildPreconditionFailed;
             }
+            ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
             return OpenAndChooseTheFolder();
         });
         EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
         EXPECT_EQ(EntriesOf(m_folder.path().string()), before);
-        if (settingsFileExists) {
+        if (c.settingsFileExists) {
             const auto bytes = test::ReadAllBytes(SettingsPath());
             EXPECT_EQ(std::string(bytes.begin(), bytes.end()), existing);
+            std::filesystem::remove(SettingsPath());
+        }
+        EXPECT_EQ(std::filesystem::exists(userSettings), c.rememberedForTheUser);
+        if (c.rememberedForTheUser) {
+            const auto bytes = test::ReadAllBytes(userSettings);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+                      "[GENERAL]\r\nMarvPath=" + GameFolder() + "\r\n");
         }
     }
 }
