@@ -219,7 +219,9 @@ TEST(BmpSuite, PicturesCutShortAreRefusedOrReadTheSameEveryTime) {
             ASSERT_EQ(readings.first, readings.second) << name << " cut to " << length;
             if (!readings.first.accepted) continue;
             ++accepted;
-            if (suffix == ".bmp") EXPECT_EQ(readings.first, whole) << name << " cut to " << length;
+            if (suffix == ".bmp") {
+                EXPECT_EQ(readings.first, whole) << name << " cut to " << length;
+            }
         }
         RecordProperty(name + " cuts accepted", accepted);
     }

@@ -73,8 +73,12 @@ TEST_F(EditorTest, ControlsFollowTheTemplateInOrderWithTheirIdsTextsAndPlaces) {
         EXPECT_EQ(control->geometry(), row.pixels);
         EXPECT_TRUE(control->isVisible());
         const QString text = QString::fromUtf8(row.text);
-        if (auto* button = qobject_cast<QPushButton*>(control)) EXPECT_EQ(button->text(), text);
-        if (auto* label = qobject_cast<QLabel*>(control)) EXPECT_EQ(label->text(), text);
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), text);
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(label->text(), text);
+        }
     }
     EXPECT_EQ(childOrder, templateOrder);
     // No OK or Cancel: the only push buttons are the six of the template.
