@@ -21,26 +21,27 @@ struct ActionDefinition {
 };
 
 bool Always(const Session&) { return true; }
+bool HasSelectedFace(const Session& s) { return s.HasSelectedFace(); }
 
 // One row per command, in EditorCommand order.
 const ActionDefinition kDefinitions[] = {
     {EditorCommand::Close, QT_TRANSLATE_NOOP("EditorActions", "닫기(&C)\tAlt+F4"), "",
      SC_CLOSE_COMMAND, Always},
-    {EditorCommand::SaveWorkingPicture, QT_TRANSLATE_NOOP("EditorActions", "그림 저장..."), "",
-     IDM_SAVE_PICTURE, [](const Session& s) { return s.CanSaveWorkingPicture(); }},
+    {EditorCommand::SaveWorkingPicture, QT_TRANSLATE_NOOP("EditorActions", "그림 저장..."),
+     "Ctrl+S", IDM_SAVE_PICTURE, [](const Session& s) { return s.CanSaveWorkingPicture(); }},
     {EditorCommand::ImportPicture, QT_TRANSLATE_NOOP("EditorActions", "다른 그림 가져오기..."), "",
      IDM_IMPORT_PICTURE, [](const Session& s) { return s.CanOpenPicture(); }},
     {EditorCommand::About, QT_TRANSLATE_NOOP("EditorActions", "Marvolen 얼굴 에디터 정보(&A)..."),
      "", IDM_ABOUT, Always},
-    {EditorCommand::FirstPage, QT_TRANSLATE_NOOP("EditorActions", "<<"), "", 0,
+    {EditorCommand::FirstPage, QT_TRANSLATE_NOOP("EditorActions", "<<"), "Home", 0,
      [](const Session& s) { return s.CanGoToFirstPage(); }},
-    {EditorCommand::PreviousPage, QT_TRANSLATE_NOOP("EditorActions", "<"), "", 0,
+    {EditorCommand::PreviousPage, QT_TRANSLATE_NOOP("EditorActions", "<"), "PgUp", 0,
      [](const Session& s) { return s.CanGoToPreviousPage(); }},
-    {EditorCommand::NextPage, QT_TRANSLATE_NOOP("EditorActions", ">"), "", 0,
+    {EditorCommand::NextPage, QT_TRANSLATE_NOOP("EditorActions", ">"), "PgDown", 0,
      [](const Session& s) { return s.CanGoToNextPage(); }},
-    {EditorCommand::LastPage, QT_TRANSLATE_NOOP("EditorActions", ">>"), "", 0,
+    {EditorCommand::LastPage, QT_TRANSLATE_NOOP("EditorActions", ">>"), "End", 0,
      [](const Session& s) { return s.CanGoToLastPage(); }},
-    {EditorCommand::OpenPicture, QT_TRANSLATE_NOOP("EditorActions", "그림 열기"), "", 0,
+    {EditorCommand::OpenPicture, QT_TRANSLATE_NOOP("EditorActions", "그림 열기"), "Ctrl+O", 0,
      [](const Session& s) { return s.CanOpenPicture(); }},
     {EditorCommand::ReplacePicture, QT_TRANSLATE_NOOP("EditorActions", "그림 교체"), "", 0,
      [](const Session& s) { return s.CanReplace(); }},
@@ -49,6 +50,11 @@ const ActionDefinition kDefinitions[] = {
     {EditorCommand::ImportPictureForFace,
      QT_TRANSLATE_NOOP("EditorActions", "다른 그림 가져오기..."), "", 0,
      [](const Session& s) { return s.CanOpenPicture(); }},
+    // Keys only, in no menu and on no button: no text.
+    {EditorCommand::SelectLeft, "", "Left", 0, HasSelectedFace},
+    {EditorCommand::SelectRight, "", "Right", 0, HasSelectedFace},
+    {EditorCommand::SelectUp, "", "Up", 0, HasSelectedFace},
+    {EditorCommand::SelectDown, "", "Down", 0, HasSelectedFace},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

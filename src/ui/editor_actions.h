@@ -26,6 +26,10 @@ enum class EditorCommand {
     ReplacePicture,        // "그림 교체"
     SaveFacePicture,       // "그림 저장..." in the menu of a face: that face
     ImportPictureForFace,  // "다른 그림 가져오기..." in the menu of a face: selects it first
+    SelectLeft,            // arrow keys: the selection one face or row on, across pages
+    SelectRight,
+    SelectUp,
+    SelectDown,
     Count
 };
 

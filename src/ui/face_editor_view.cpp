@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
+#include "ui/selection_step.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ void CFaceEditorDlg::BindButton(ControlId id, EditorCommand command, bool follow
     QAction* action = m_actions->Action(command);
     button->setText(action->text());
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    // The button tells its key, as a menu item does.
+    if (!action->shortcut().isEmpty()) {
+        button->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
+    }
     if (!followsEnabledState) return;
     button->setEnabled(action->isEnabled());
     connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
@@ -80,6 +86,14 @@ void CFaceEditorDlg::ConnectActions() {
     actions.OnTriggered(EditorCommand::ImportPictureForFace, [this] { OnImportForMenuFace(); });
     actions.OnTriggered(EditorCommand::About, [this] { ShowAboutBox(); });
     actions.OnTriggered(EditorCommand::Close, [this] { close(); });
+    using face_grid::SelectionStep;
+    for (const auto& [command, step] :
+         {std::pair{EditorCommand::SelectLeft, SelectionStep::Left},
+          std::pair{EditorCommand::SelectRight, SelectionStep::Right},
+          std::pair{EditorCommand::SelectUp, SelectionStep::Up},
+          std::pair{EditorCommand::SelectDown, SelectionStep::Down}}) {
+        actions.OnTriggered(command, [this, step] { face_grid::StepSelection(m_session, step); });
+    }
 }
 
 void CFaceEditorDlg::ShowSources() {
