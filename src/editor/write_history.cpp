@@ -1,0 +1,111 @@
+#include "editor/write_history.h"
+
+#include "editor/write_record_command.h"
+#include "facedata/face_codec.h"
+#include "picture/face_backup.h"
+
+namespace marvkao {
+
+namespace {
+
+WriteStepError FromGuardedWriteError(GuardedWriteError error) {
+    switch (error) {
+        case GuardedWriteError::SizeChanged:
+        case GuardedWriteError::RecordChanged:
+            return WriteStepError::FileChanged;
+        case GuardedWriteError::Unreadable:
+        case GuardedWriteError::CannotOpen:
+            return WriteStepError::CannotWrite;
+        case GuardedWriteError::WriteFailed:
+        case GuardedWriteError::SyncFailed:
+            return WriteStepError::WriteFailed;
+    }
+    return WriteStepError::WriteFailed;
+}
+
+}  // namespace
+
+WriteHistory::WriteHistory(QObject* parent) : QObject(parent) {
+    connect(&m_stack, &QUndoStack::indexChanged, this, &WriteHistory::historyChanged);
+}
+
+WriteHistory::~WriteHistory() = default;
+
+std::optional<RecordOnDisk> WriteHistory::ReadRecordBeforeWrite(const std::string& path, int id) {
+    auto onDisk = ReadRecordOnDisk(path, id);
+    if (!onDisk) return std::nullopt;
+    return onDisk.value();
+}
+
+void WriteHistory::AddWrite(const std::string& path, int id, const RecordOnDisk& before,
+                            const QString& text) {
+    const auto after = ReadRecordOnDisk(path, id);
+    if (!after) return;
+    m_stack.push(new WriteRecordCommand(path, id, before, after.value(), text));
+}
+
+Status<WriteStepError> WriteHistory::Undo() { return Step(true); }
+
+Status<WriteStepError> WriteHistory::Redo() { return Step(false); }
+
+Status<WriteStepError> WriteHistory::Step(bool undo) {
+    if (undo ? !m_stack.canUndo() : !m_stack.canRedo()) return WriteStepError::NothingToDo;
+    const int index = undo ? m_stack.index() - 1 : m_stack.index();
+    const auto* command = static_cast<const WriteRecordCommand*>(m_stack.command(index));
+    const auto written = undo ? command->WriteBefore() : command->WriteAfter();
+    if (!written) {
+        const WriteStepError error = FromGuardedWriteError(written.error());
+        if (error == WriteStepError::WriteFailed) ReportRewritten(command->Path(), command->Id());
+        return error;
+    }
+    const std::string path = command->Path();
+    const int id = command->Id();
+    if (undo) {
+        m_stack.undo();
+    } else {
+        m_stack.redo();
+    }
+    ReportRewritten(path, id);
+    return {};
+}
+
+bool WriteHistory::CanRestoreFromBackup(const std::string& path, int id) const {
+    const auto original = ReadRecordOnDisk(BackupPathFor(path), id);
+    if (!original) return false;
+    const auto current = ReadRecordOnDisk(path, id);
+    return current && current.value().record != original.value().record;
+}
+
+Status<WriteStepError> WriteHistory::RestoreFromBackup(const std::string& path, int id,
+                                                       const QString& text) {
+    const auto original = ReadRecordOnDisk(BackupPathFor(path), id);
+    if (!original) return WriteStepError::NothingToDo;
+    const auto current = ReadRecordOnDisk(path, id);
+    if (!current) return WriteStepError::CannotWrite;
+    if (current.value().record == original.value().record) return WriteStepError::NothingToDo;
+
+    const auto written =
+        RewriteRecordIfUnchanged(path, id, current.value(), original.value().record);
+    if (!written) {
+        const WriteStepError error = FromGuardedWriteError(written.error());
+        if (error == WriteStepError::WriteFailed) ReportRewritten(path, id);
+        return error;
+    }
+    RecordOnDisk after = current.value();
+    after.record = original.value().record;
+    m_stack.push(new WriteRecordCommand(path, id, current.value(), after, text));
+    ReportRewritten(path, id);
+    return {};
+}
+
+void WriteHistory::ReportRewritten(const std::string& path, int id) {
+    emit recordRewritten(path, id);
+}
+
+IndexedFaceImage DecodedRecord(const RecordOnDisk& onDisk) {
+    IndexedFaceImage face{};
+    DecodePlanarFace(onDisk.record, face);
+    return face;
+}
+
+}  // namespace marvkao

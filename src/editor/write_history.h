@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <optional>
+#include <string>
+
+#include "common/result.h"
+#include "facedata/face_image.h"
+#include "picture/guarded_record_write.h"
+
+namespace marvkao {
+
+class WriteRecordCommand;
+
+// Why a step of the write history did not happen.
+enum class WriteStepError {
+    NothingToDo,  // no step to undo or redo; the face already equals its backup; no backup
+    FileChanged,  // the file on disk is no longer as the step left it (size or record); nothing
+                  // written
+    CannotWrite,  // the file could not be read or opened for writing; nothing written
+    WriteFailed,  // the write failed part way or was not flushed; the record may have changed
+};
+
+// The writes of one run of the editor to face files, whichever file each went to: every write
+// (replace, import, drop, the painter's replace, a face written back from the backup) is one
+// step, which Undo writes back and Redo writes again, each through the same in-place, flushed
+// write and only over the record the other left there. A refused step writes nothing and
+// leaves the history where it was.
+class WriteHistory : public QObject {
+    Q_OBJECT
+public:
+    explicit WriteHistory(QObject* parent = nullptr);
+    ~WriteHistory() override;
+
+    // Before a write: record `id` of the face file as it is now, or nothing when the file holds
+    // no such record (then no step can be kept for the write).
+    static std::optional<RecordOnDisk> ReadRecordBeforeWrite(const std::string& path, int id);
+    // After a successful write over record `id`, whose content before was `before`: keeps the
+    // step (text: what the user did). Does nothing when the record cannot be read back.
+    void AddWrite(const std::string& path, int id, const RecordOnDisk& before, const QString& text);
+
+    bool CanUndo() const { return m_stack.canUndo(); }
+    bool CanRedo() const { return m_stack.canRedo(); }
+    Status<WriteStepError> Undo();
+    Status<WriteStepError> Redo();
+
+    // "원래 얼굴로 되돌리기": possible when the face file's backup copy holds face `id` and the
+    // face differs from it.
+    bool CanRestoreFromBackup(const std::string& path, int id) const;
+    // Writes face `id` back from the backup copy as one step of the history.
+    Status<WriteStepError> RestoreFromBackup(const std::string& path, int id, const QString& text);
+
+    const QUndoStack& Stack() const { return m_stack; }
+
+signals:
+    // Record `id` of the face file `path` was written by Undo, Redo or RestoreFromBackup (or may
+    // have been, after WriteFailed): a view of that file reads the face again.
+    void recordRewritten(const std::string& path, int id);
+    // What Undo and Redo can do changed.
+    void historyChanged();
+
+private:
+    Status<WriteStepError> Step(bool undo);
+    void ReportRewritten(const std::string& path, int id);
+
+    QUndoStack m_stack;
+};
+
+// The planar record to show for a face that RecordOnDisk reports, decoded.
+IndexedFaceImage DecodedRecord(const RecordOnDisk& onDisk);
+
+}  // namespace marvkao
