@@ -1,22 +1,30 @@
 #include "editor/backup_changes.h"
 
 #include "picture/face_backup.h"
-#include "picture/face_file_compare.h"
+#include "picture/guarded_record_write.h"
 
 namespace marvkao {
 
-std::vector<bool> FacesChangedSinceBackup(const std::string& path) {
-    const auto original = ReadFaceFileBytes(BackupPathFor(path));
-    if (!original) return {};
-    const auto current = ReadFaceFileBytes(path);
-    if (!current) return {};
-    const FaceFileComparison comparison = CompareFaceRecords(current.value(), original.value());
-    std::vector<bool> changed(comparison.currentFaces, false);
-    for (const ChangedFace& face : comparison.changed) {
-        changed[static_cast<std::size_t>(face.id - 1)] = true;
-    }
-    for (std::size_t index = comparison.FacesInBoth(); index < changed.size(); ++index) {
-        changed[index] = true;
+namespace {
+
+bool DiffersFromBackup(const std::string& path, const std::string& backupPath, int id) {
+    const auto current = ReadRecordOnDisk(path, id);
+    if (!current) return false;
+    const auto original = ReadRecordOnDisk(backupPath, id);
+    if (!original) return original.error() == RecordReadError::NoSuchRecord;
+    return current.value().record != original.value().record;
+}
+
+}  // namespace
+
+std::vector<bool> FacesDifferingFromBackup(const std::string& path, int firstId, int count) {
+    std::vector<bool> changed(static_cast<std::size_t>(count < 0 ? 0 : count), false);
+    const std::string backupPath = BackupPathFor(path);
+    // One look at the backup first: without one, no face is read at all.
+    const auto backupStart = ReadRecordOnDisk(backupPath, 1);
+    if (!backupStart && backupStart.error() == RecordReadError::Unreadable) return changed;
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        changed[index] = DiffersFromBackup(path, backupPath, firstId + static_cast<int>(index));
     }
     return changed;
 }

@@ -5,9 +5,11 @@
 
 namespace marvkao {
 
-// For "바뀐 얼굴 보기": which faces of the face file at `path` differ from its backup copy,
-// indexed by id - 1 (faces the backup does not hold count as changed). Empty when there is no
-// backup or a file cannot be read: then no face is marked.
-std::vector<bool> FacesChangedSinceBackup(const std::string& path);
+// For "바뀐 얼굴 보기": which of the `count` faces from id `firstId` on of the face file at `path`
+// differ from its backup copy (BackupPathFor), in id order. A face the backup does not hold (the
+// file grew after the copy was taken) counts as changed. Nothing is marked when there is no
+// backup or it cannot be read, nor for a face the file itself no longer holds. Only those
+// records are read, never the whole files.
+std::vector<bool> FacesDifferingFromBackup(const std::string& path, int firstId, int count);
 
 }  // namespace marvkao

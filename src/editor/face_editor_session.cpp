@@ -34,6 +34,7 @@ EditorError ErrorFor(BitmapError error) {
 
 FaceEditorSession::FaceEditorSession(QObject* parent) : QObject(parent) {
     m_workingPicture.fill(0);
+    ConnectWriteHistory();
 }
 
 FaceEditorSession::~FaceEditorSession() = default;
@@ -239,8 +240,12 @@ Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {
     const std::optional<int> id = FaceIdInSlot(m_nSelectedSlot);
     if (!id) return EditorError::SaveFailed;
     // Backup once, encode, write the record in place against the file as it is on disk now.
-    const auto replaced = ReplaceFace(CurrentSourcePath(), *id, m_workingPicture);
+    const std::string path = CurrentSourcePath();
+    const std::optional<RecordOnDisk> before = WriteHistory::ReadRecordBeforeWrite(path, *id);
+    const auto replaced = ReplaceFace(path, *id, m_workingPicture);
     if (!replaced && !RecordMayHaveChanged(replaced.error())) return EditorError::SaveFailed;
+    // Also a write that failed part way is a step: undo puts back what was there before.
+    if (before) m_history.AddWrite(path, *id, *before, QStringLiteral("replace"));
     m_file->StorePicture(*id, m_workingPicture);
     emit facesChanged();
     emit pageChanged();

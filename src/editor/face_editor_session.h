@@ -10,6 +10,7 @@
 
 #include "common/result.h"
 #include "editor/face_source_id.h"
+#include "editor/write_history.h"
 #include "facedata/face_file.h"
 #include "facedata/face_image.h"
 #include "imageio/face_name_text.h"
@@ -27,6 +28,8 @@ enum class EditorError {
     UnsupportedFormat,  // "그림 열기": not a bitmap in the face shape
     UnsupportedImage,   // "그림 열기": a bitmap in an unsupported variant
     SaveFailed,         // a face file or picture file could not be written
+    FileChangedOnDisk,  // undo or redo: another program changed the face file since; nothing
+                        // written
 };
 
 // The state of one editing session and its commands: the game folder, the face files found
@@ -119,6 +122,28 @@ public:
     // Saves the picture of face `id` (or the working picture for nothing) as a picture file.
     Status<PictureSaveError> SavePicture(std::optional<int> id, const QString& path) const;
 
+    // --- The write history of this run (face_editor_session_history.cpp) -------------------
+    // Every write to a face file is one step, whichever face file it went to.
+    bool CanUndoWrite() const { return m_history.CanUndo(); }
+    bool CanRedoWrite() const { return m_history.CanRedo(); }
+    // "실행 취소": writes back the record as it was before the latest write, in the face file
+    // that write went to (shown or not). FileChangedOnDisk when the file no longer holds what
+    // the write left there or changed its size; SaveFailed when it cannot be written; nothing
+    // is written then and the step stays.
+    Status<EditorError> UndoWrite();
+    // "다시 실행": writes the record of the step undone last again, with the same checks.
+    Status<EditorError> RedoWrite();
+    // "원래 얼굴로 되돌리기" for face `id` of the open face file: its backup copy holds that face
+    // and the face differs from it.
+    bool CanRestoreFromBackup(int id) const;
+    // Writes face `id` of the open face file back from its backup copy, as one step.
+    Status<EditorError> RestoreFromBackup(int id);
+    // "바뀐 얼굴 보기": the faces of the page that differ from the backup copy are marked.
+    bool ShowsChangedFaces() const { return m_bShowChangedFaces; }
+    void SetShowChangedFaces(bool show);
+    // The face in `slot` of the page is to be marked as changed (only while they are shown).
+    bool IsMarkedChanged(int slot) const;
+
 signals:
     // The face files listed changed (after the game folder was read).
     void sourcesChanged();
@@ -132,6 +157,8 @@ signals:
     void workingPictureChanged();
     // What the commands may do changed.
     void commandsChanged();
+    // Which faces of the page are marked as changed (or whether any are) changed.
+    void changedMarksChanged();
 
 private:
     Status<EditorError> GoToPage(int page);
@@ -139,6 +166,10 @@ private:
     Status<EditorError> LoadNames();
     void CopySelectedFaceToWorkingPicture();
     void SetReplaceArmed(bool armed);
+    void ConnectWriteHistory();
+    Status<EditorError> FromWriteStep(const Status<WriteStepError>& step) const;
+    void ShowRewrittenRecord(const std::string& path, int id);
+    void UpdateChangedMarks();
 
     std::string m_strGameFolder;  // file-system bytes, as stored in the settings
     std::vector<FaceSourceId> m_sources;
@@ -150,6 +181,10 @@ private:
     int m_nSelectedSlot = -1;
     bool m_bReplaceArmed = false;
     IndexedFaceImage m_workingPicture{};
+    WriteHistory m_history;
+    bool m_bShowChangedFaces = false;
+    // Per slot of the page, while changed faces are shown.
+    std::vector<bool> m_changedOnPage;
 };
 
 }  // namespace marvkao

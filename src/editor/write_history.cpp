@@ -1,5 +1,7 @@
 #include "editor/write_history.h"
 
+#include <memory>
+
 #include "editor/write_record_command.h"
 #include "facedata/face_codec.h"
 #include "picture/face_backup.h"
@@ -41,7 +43,8 @@ void WriteHistory::AddWrite(const std::string& path, int id, const RecordOnDisk&
                             const QString& text) {
     const auto after = ReadRecordOnDisk(path, id);
     if (!after) return;
-    m_stack.push(new WriteRecordCommand(path, id, before, after.value(), text));
+    m_stack.push(
+        std::make_unique<WriteRecordCommand>(path, id, before, after.value(), text).release());
 }
 
 Status<WriteStepError> WriteHistory::Undo() { return Step(true); }
@@ -93,7 +96,8 @@ Status<WriteStepError> WriteHistory::RestoreFromBackup(const std::string& path, 
     }
     RecordOnDisk after = current.value();
     after.record = original.value().record;
-    m_stack.push(new WriteRecordCommand(path, id, current.value(), after, text));
+    m_stack.push(
+        std::make_unique<WriteRecordCommand>(path, id, current.value(), after, text).release());
     ReportRewritten(path, id);
     return {};
 }

@@ -15,7 +15,7 @@ using Session = marvkao::FaceEditorSession;
 struct ActionDefinition {
     EditorCommand command;
     const char* text;      // source text, translated in the context "EditorActions"
-    const char* shortcut;  // QKeySequence text, empty for none
+    const char* shortcut;  // QKeySequence text, empty for none; several separated by "; "
     unsigned windowMenuId;
     bool (*enabledWhen)(const Session&);
 };
@@ -55,8 +55,27 @@ const ActionDefinition kDefinitions[] = {
     {EditorCommand::SelectRight, "", "Right", 0, HasSelectedFace},
     {EditorCommand::SelectUp, "", "Up", 0, HasSelectedFace},
     {EditorCommand::SelectDown, "", "Down", 0, HasSelectedFace},
+    {EditorCommand::UndoWrite, QT_TRANSLATE_NOOP("EditorActions", "실행 취소"), "Ctrl+Z", 0,
+     [](const Session& s) { return s.CanUndoWrite(); }},
+    {EditorCommand::RedoWrite, QT_TRANSLATE_NOOP("EditorActions", "다시 실행"),
+     "Ctrl+Shift+Z; Ctrl+Y", 0, [](const Session& s) { return s.CanRedoWrite(); }},
+    // Enabled for the face its menu is opened on (the window asks the session then).
+    {EditorCommand::RestoreFromBackup, QT_TRANSLATE_NOOP("EditorActions", "원래 얼굴로 되돌리기"),
+     "", 0, [](const Session& s) { return s.OpenFile() != nullptr; }},
+    {EditorCommand::ShowChangedFaces, QT_TRANSLATE_NOOP("EditorActions", "바뀐 얼굴 보기"), "", 0,
+     Always},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
+
+// The commands that are on or off, and the state of the session they show.
+struct ToggleDefinition {
+    EditorCommand command;
+    bool (*checkedWhen)(const Session&);
+};
+
+const ToggleDefinition kToggles[] = {
+    {EditorCommand::ShowChangedFaces, [](const Session& s) { return s.ShowsChangedFaces(); }},
+};
 
 std::size_t IndexOf(EditorCommand command) { return static_cast<std::size_t>(command); }
 
@@ -67,13 +86,15 @@ EditorActions::EditorActions(const marvkao::FaceEditorSession& session, QWidget&
     for (const ActionDefinition& definition : kDefinitions) {
         auto* action =
             new QAction(QCoreApplication::translate("EditorActions", definition.text), &window);
-        action->setShortcut(QKeySequence(QString::fromLatin1(definition.shortcut)));
+        action->setShortcuts(
+            QKeySequence::listFromString(QString::fromLatin1(definition.shortcut)));
         action->setShortcutContext(Qt::WindowShortcut);
         if (definition.windowMenuId != 0) action->setData(definition.windowMenuId);
         // The window holds the action so that its shortcut works (a shortcut needs a widget).
         window.addAction(action);
         m_actions[IndexOf(definition.command)] = action;
     }
+    for (const ToggleDefinition& toggle : kToggles) Action(toggle.command)->setCheckable(true);
     connect(&session, &marvkao::FaceEditorSession::commandsChanged, this,
             &EditorActions::UpdateEnabled);
     UpdateEnabled();
@@ -91,5 +112,8 @@ void EditorActions::OnTriggered(EditorCommand command, std::function<void()> run
 void EditorActions::UpdateEnabled() {
     for (const ActionDefinition& definition : kDefinitions) {
         Action(definition.command)->setEnabled(definition.enabledWhen(m_session));
+    }
+    for (const ToggleDefinition& toggle : kToggles) {
+        Action(toggle.command)->setChecked(toggle.checkedWhen(m_session));
     }
 }

@@ -30,12 +30,17 @@ enum class EditorCommand {
     SelectRight,
     SelectUp,
     SelectDown,
+    UndoWrite,          // "실행 취소": the latest write to a face file (Ctrl+Z)
+    RedoWrite,          // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
+    RestoreFromBackup,  // "원래 얼굴로 되돌리기" in the menu of a face: that face
+    ShowChangedFaces,   // "바뀐 얼굴 보기": on or off
     Count
 };
 
 // The editor's actions, made once from one table (editor_actions.cpp) with their translated
-// text, shortcut, window-menu identifier and the state of the session that enables them. The
-// enabled states follow the session's commandsChanged. A triggered action runs its command once
+// text, shortcuts, window-menu identifier and the state of the session that enables them. The
+// enabled states (and the checked state of the commands that are on or off) follow the
+// session's commandsChanged. A triggered action runs its command once
 // control is back in the event loop, so a menu that triggered it has closed by then.
 //
 // To add a command: a value above, a row in the table, and the window's handler (OnTriggered).

@@ -53,8 +53,9 @@ public:
     // The name of the face in `slot` as the grid shows it.
     QString DisplayName(int slot) const;
 
-    // The window menu (close, the two picture file commands, then a separator and the About item
-    // last). A child of the dialog; destroy it before the dialog.
+    // The window menu (close, the two picture file commands, a separator, undo, redo and
+    // "바뀐 얼굴 보기", then a separator and the About item last). A child of the dialog; destroy
+    // it before the dialog.
     std::unique_ptr<QMenu> BuildWindowMenu();
     // Shows the window menu at `globalPos` and waits until it closes.
     void ShowWindowMenu(const QPoint& globalPos);
@@ -63,7 +64,8 @@ public:
     // file commands on the working picture; any other command does nothing.
     void OnSysCommand(unsigned commandId);
     // The menu of the face tile or the preview at `clientPos` ("그림 저장...", "다른 그림
-    // 가져오기..."), or null when no face and no preview is there. A child of the dialog.
+    // 가져오기...", and "원래 얼굴로 되돌리기" for a face), or null when no face and no preview is
+    // there. A child of the dialog.
     std::unique_ptr<QMenu> BuildPictureMenu(const QPoint& clientPos);
 
 public slots:
@@ -110,6 +112,16 @@ private:
     void OnSaveMenuFace();
     void OnImportForMenuFace();
     void ShowAboutBox();
+
+    // The write history (face_editor_history.cpp).
+    void ConnectHistoryActions();
+    void ReportWriteStep(const marvkao::Status<marvkao::EditorError>& status,
+                         const QString& refusedText);
+    void OnUndoWrite();
+    void OnRedoWrite();
+    void OnRestoreMenuFace();
+    void EnableRestoreForMenuFace(int slot);
+    void PaintChangedMarks(QPainter& painter);
 
     // Painting and the mouse (face_editor_paint.cpp).
     void PaintMinimizedIcon(QPainter& painter);

@@ -38,6 +38,7 @@ void CFaceEditorDlg::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     PaintFaceGrid(painter);
+    PaintChangedMarks(painter);
     PaintSelection(painter);
     PaintPreview(painter);
 }

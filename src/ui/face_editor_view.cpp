@@ -94,6 +94,7 @@ void CFaceEditorDlg::ConnectActions() {
           std::pair{EditorCommand::SelectDown, SelectionStep::Down}}) {
         actions.OnTriggered(command, [this, step] { face_grid::StepSelection(m_session, step); });
     }
+    ConnectHistoryActions();
 }
 
 void CFaceEditorDlg::ShowSources() {

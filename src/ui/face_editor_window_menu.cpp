@@ -21,6 +21,10 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
     menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
     menu->addAction(m_actions->Action(EditorCommand::ImportPicture));
     menu->addSeparator();
+    menu->addAction(m_actions->Action(EditorCommand::UndoWrite));
+    menu->addAction(m_actions->Action(EditorCommand::RedoWrite));
+    menu->addAction(m_actions->Action(EditorCommand::ShowChangedFaces));
+    menu->addSeparator();
     menu->addAction(m_actions->Action(EditorCommand::About));
     return menu;
 }
@@ -58,6 +62,8 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildPictureMenu(const QPoint& clientPos)
         m_nMenuSlot = *slot;
         menu->addAction(m_actions->Action(EditorCommand::SaveFacePicture));
         menu->addAction(m_actions->Action(EditorCommand::ImportPictureForFace));
+        EnableRestoreForMenuFace(*slot);
+        menu->addAction(m_actions->Action(EditorCommand::RestoreFromBackup));
     } else {
         menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
         menu->addAction(m_actions->Action(EditorCommand::ImportPicture));

@@ -9,6 +9,7 @@ constexpr std::array<int, kColumns> kColumnLeft = {36, 120, 204, 288, 372};
 constexpr std::array<int, 3> kRowTop = {48, 163, 278};
 constexpr int kTileMargin = 2;
 constexpr int kNameHeight = 18;
+constexpr int kMarkSize = 5;
 
 }  // namespace
 
@@ -51,6 +52,13 @@ std::optional<int> SlotAt(QPoint point) {
 }
 
 QRect GridArea() { return QRect(QPoint(34, 46), QPoint(437, 377)); }
+
+QRect ChangedMarkRect(int slot) {
+    const QRect tile = TileRect(slot);
+    return QRect(tile.right() + 2, tile.top(), kMarkSize, kMarkSize);
+}
+
+QRect MarkedGridArea() { return GridArea().united(ChangedMarkRect(kColumns - 1)); }
 
 QRect PreviewRect() { return QRect(488, 48, marvkao::kFaceWidth, marvkao::kFaceHeight); }
 

@@ -33,6 +33,15 @@ std::optional<int> SlotAt(QPoint point);
 // excluded.
 QRect GridArea();
 
+// The 5 x 5 square that marks a changed face ("바뀐 얼굴 보기"): 1 pixel right of the tile's top
+// right corner, in the gap between the columns, so it covers no pixel of the tile, its frame or
+// its name.
+QRect ChangedMarkRect(int slot);
+
+// The area of every tile, frame, name and mark: the grid area with the marks beside its last
+// column.
+QRect MarkedGridArea();
+
 // The 64 x 80 preview of the working picture at (488, 48).
 QRect PreviewRect();
 

@@ -42,6 +42,16 @@ inline QString SaveFailed() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "파일 저장에 실패 했습니다."));
 }
 
+// Undo and redo refused: the face file no longer holds what the step expects there.
+inline QString UndoRefusedFileChanged() {
+    return Tr(
+        QT_TRANSLATE_NOOP("ui_text", "파일이 다른 프로그램에서 바뀌어 실행 취소할 수 없습니다."));
+}
+inline QString RedoRefusedFileChanged() {
+    return Tr(
+        QT_TRANSLATE_NOOP("ui_text", "파일이 다른 프로그램에서 바뀌어 다시 실행할 수 없습니다."));
+}
+
 inline QString BitmapFilter() { return Tr(QT_TRANSLATE_NOOP("ui_text", "비트맵 파일(*.bmp)")); }
 inline QString ChooseGameFolderTitle() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen가 설치된 디렉토리를 선택하세요"));

@@ -162,29 +162,80 @@ TEST_F(WriteHistoryTest, UndoOfAReadOnlyFileWritesNothingAndStaysPossible) {
 }
 
 TEST_F(WriteHistoryTest, WritesAFaceBackFromTheBackupAsAStep) {
-    const std::string backup = BackupPathFor(m_fileA);
     Write(m_fileA, 5, Filled(6));
     EXPECT_FALSE(m_history.CanRestoreFromBackup(m_fileA, 5)) << "no backup yet";
-
-    test::WriteAllBytes(backup, Bytes(m_originalA.begin(), m_originalA.end() - 10 * kRecord));
-    const Bytes edited = test::ReadAllBytes(m_fileA);
-    EXPECT_TRUE(m_history.CanRestoreFromBackup(m_fileA, 5));
-    EXPECT_FALSE(m_history.CanRestoreFromBackup(m_fileA, 4)) << "equal already";
-    EXPECT_FALSE(m_history.CanRestoreFromBackup(m_fileA, 11)) << "not in the backup";
-    EXPECT_EQ(
-        FacesChangedSinceBackup(m_fileA),
-        std::vector<bool>({false, false, false, false, true, false, false, false, false, false,
-                           true,  true,  true,  true,  true, true,  true,  true,  true,  true}));
-    EXPECT_EQ(Describe(m_history.RestoreFromBackup(m_fileA, 11, QStringLiteral("r"))),
+    EXPECT_EQ(FacesDifferingFromBackup(m_fileA, 1, 20), std::vector<bool>(20, false));
+    EXPECT_EQ(Describe(m_history.RestoreFromBackup(m_fileA, 5, QStringLiteral("r"))),
               "NothingToDo");
 
+    test::WriteAllBytes(BackupPathFor(m_fileA), m_originalA);
+    const Bytes edited = test::ReadAllBytes(m_fileA);
+    EXPECT_TRUE(m_history.CanRestoreFromBackup(m_fileA, 5));
     EXPECT_EQ(Describe(m_history.RestoreFromBackup(m_fileA, 5, QStringLiteral("r"))), "ok");
     EXPECT_EQ(test::ReadAllBytes(m_fileA), m_originalA);
-    EXPECT_FALSE(m_history.CanRestoreFromBackup(m_fileA, 5));
+    EXPECT_FALSE(m_history.CanRestoreFromBackup(m_fileA, 5)) << "equal now";
     EXPECT_EQ(Describe(m_history.Undo()), "ok");
     EXPECT_EQ(test::ReadAllBytes(m_fileA), edited);
+    EXPECT_EQ(Describe(m_history.Redo()), "ok");
+    EXPECT_EQ(test::ReadAllBytes(m_fileA), m_originalA);
+    EXPECT_EQ(Describe(m_history.Undo()), "ok");
     EXPECT_EQ(Describe(m_history.Undo()), "ok");
     EXPECT_EQ(test::ReadAllBytes(m_fileA), m_originalA);
+    EXPECT_EQ(test::ReadAllBytes(BackupPathFor(m_fileA)), m_originalA);
+}
+
+// Backups that do not match the file in length: only the faces both hold whole can be written
+// back; a face the backup lacks counts as changed and is refused without writing anything.
+TEST_F(WriteHistoryTest, BackupOfAnotherLengthGivesOnlyTheFacesItHoldsWhole) {
+    struct Case {
+        const char* name;
+        std::size_t backupBytes;
+        int restorable;  // faces 1 ... restorable are in the backup
+    };
+    const Case cases[] = {
+        {"shorter by ten faces", 10 * kRecord, 10},
+        {"longer by five faces", 25 * kRecord, 20},
+        {"ten faces and part of one", 10 * kRecord + 700, 10},
+        {"part of one face", 1000, 0},
+        {"empty", 0, 0},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        test::WriteAllBytes(m_fileA,
+                            WithRecord(WithRecord(m_originalA, 5, Filled(1)), 15, Filled(2)));
+        // The backup: the original faces, then whatever the longer one holds beyond them.
+        Bytes backup = MakeFaceFile(25, 0);
+        backup.resize(testCase.backupBytes);
+        test::WriteAllBytes(BackupPathFor(m_fileA), backup);
+        const Bytes current = test::ReadAllBytes(m_fileA);
+
+        std::vector<bool> expectedMarks(20, false);
+        for (int id = 1; id <= 20; ++id) {
+            expectedMarks[static_cast<std::size_t>(id - 1)] =
+                id > testCase.restorable || id == 5 || id == 15;
+        }
+        EXPECT_EQ(FacesDifferingFromBackup(m_fileA, 1, 20), expectedMarks);
+        std::vector<bool> lastPage(expectedMarks.begin() + 15, expectedMarks.end());
+        lastPage.resize(15, false);
+        EXPECT_EQ(FacesDifferingFromBackup(m_fileA, 16, 15), lastPage)
+            << "past its end the file holds no face to mark";
+
+        WriteHistory history;
+        for (const int id : {15, 16, 20}) {
+            if (id <= testCase.restorable) continue;
+            EXPECT_FALSE(history.CanRestoreFromBackup(m_fileA, id)) << id;
+            EXPECT_EQ(Describe(history.RestoreFromBackup(m_fileA, id, QStringLiteral("r"))),
+                      "NothingToDo")
+                << id;
+        }
+        EXPECT_EQ(test::ReadAllBytes(m_fileA), current);
+        EXPECT_EQ(history.CanRestoreFromBackup(m_fileA, 5), testCase.restorable >= 5);
+        if (testCase.restorable >= 15) {
+            ASSERT_TRUE(history.RestoreFromBackup(m_fileA, 15, QStringLiteral("r")).ok());
+            EXPECT_EQ(test::ReadAllBytes(m_fileA), WithRecord(m_originalA, 5, Filled(1)));
+        }
+        EXPECT_EQ(test::ReadAllBytes(BackupPathFor(m_fileA)), backup);
+    }
 }
 
 }  // namespace

@@ -69,8 +69,14 @@ protected:
     }
 };
 
-const QStringList kWindowMenu = {QStringLiteral("닫기(&C)\tAlt+F4"), QStringLiteral("그림 저장..."),
-                                 QStringLiteral("다른 그림 가져오기..."), QStringLiteral("-"),
+const QStringList kWindowMenu = {QStringLiteral("닫기(&C)\tAlt+F4"),
+                                 QStringLiteral("그림 저장..."),
+                                 QStringLiteral("다른 그림 가져오기..."),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("실행 취소"),
+                                 QStringLiteral("다시 실행"),
+                                 QStringLiteral("바뀐 얼굴 보기"),
+                                 QStringLiteral("-"),
                                  QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")};
 
 }  // namespace
