@@ -7,10 +7,14 @@
 #include <QTest>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "bitmap_bytes.h"
 #include "editor_fixture.h"
 #include "facedata/face_codec.h"
 #include "image_compare.h"
+#include "support/child_process.h"
 #include "ui/editor_actions.h"
 #include "ui/face_grid_geometry.h"
 
@@ -222,31 +226,37 @@ TEST_F(WriteHistoryWindowTest, RestoreFromBackupIsAStepThatUndoTakesBack) {
 TEST_F(WriteHistoryWindowTest, RestoreIsOfferedOnlyForAFaceTheBackupHoldsAndThatDiffersFromIt) {
     struct Case {
         const char* name;
-        std::function<Bytes(const Bytes&)> backup;  // nothing written for an empty result
+        std::function<void(const std::string& backupPath, const Bytes& original)> makeBackup;
         int slot;
         bool enabled;
     };
-    const auto withFace5Changed = [](const Bytes& original) {
-        return WithRecord(original, 5, Bytes(kRecordBytes, 0x21));
+    const auto writeBackup = [](const std::function<Bytes(const Bytes&)>& bytes) {
+        return [bytes](const std::string& path, const Bytes& original) {
+            marvkao::test::WriteAllBytes(path, bytes(original));
+        };
     };
+    const auto withFace5Changed = writeBackup(
+        [](const Bytes& original) { return WithRecord(original, 5, Bytes(kRecordBytes, 0x21)); });
     const Case cases[] = {
-        {"no backup", [](const Bytes&) { return Bytes(); }, 4, false},
+        {"no backup", [](const std::string&, const Bytes&) {}, 4, false},
         {"face differs", withFace5Changed, 4, true},
         {"face equals the backup", withFace5Changed, 3, false},
-        {"backup ends before the face",
-         [](const Bytes& original) { return Bytes(original.begin(), original.begin() + 4 * 1920); },
+        {"backup ends before the face", writeBackup([](const Bytes& original) {
+             return Bytes(original.begin(), original.begin() + 4 * kRecordBytes);
+         }),
          4, false},
-        {"backup ends inside the face",
-         [](const Bytes& original) {
-             return Bytes(original.begin(), original.begin() + 5 * 1920 - 1);
-         },
+        {"backup ends inside the face", writeBackup([](const Bytes& original) {
+             return Bytes(original.begin(), original.begin() + 5 * kRecordBytes - 1);
+         }),
          4, false},
+        {"backup cannot be read (a folder)",
+         [](const std::string& path, const Bytes&) { std::filesystem::create_directory(path); }, 4,
+         false},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         OpenWithTwoFiles();
-        const Bytes backup = testCase.backup(m_dataOriginal);
-        if (!backup.empty()) marvkao::test::WriteAllBytes(GameFile("KAODATA.MV.bak"), backup);
+        testCase.makeBackup(GameFile("KAODATA.MV.bak"), m_dataOriginal);
         {
             // The menu is the dialog's child: it goes first.
             const std::unique_ptr<QMenu> menu =
@@ -265,8 +275,33 @@ TEST_F(WriteHistoryWindowTest, RestoreIsOfferedOnlyForAFaceTheBackupHoldsAndThat
             }
         }
         CloseEditor();
-        std::filesystem::remove(GameFile("KAODATA.MV.bak"));
+        std::filesystem::remove_all(GameFile("KAODATA.MV.bak"));
     }
+}
+
+TEST_F(WriteHistoryWindowTest, UndoOfAFileMadeReadOnlyReportsTheFailureAndWritesNothing) {
+    // Root writes to any file whatever its mode: the undo runs as an unprivileged user.
+    std::filesystem::permissions(m_folder.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(GameFolder(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    OpenWithTwoFiles();
+    ReplaceFace(3, Diagonal());
+    const Bytes replaced = DataFile();
+    ASSERT_EQ(::chmod(GameFile("KAODATA.MV").c_str(), 0444), 0);
+    const std::string path = GameFile("KAODATA.MV");
+    const int code = marvkao::test::RunUnprivileged([&] {
+        if (::access(path.c_str(), W_OK) == 0) return marvkao::test::kChildPreconditionFailed;
+        Action(EditorCommand::UndoWrite)->trigger();
+        Settle();
+        if (m_prompts.MessageTexts() !=
+            std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")}) {
+            return 10;
+        }
+        return Action(EditorCommand::UndoWrite)->isEnabled() ? 0 : 11;
+    });
+    EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
+    EXPECT_EQ(DataFile(), replaced);
 }
 
 TEST_F(WriteHistoryWindowTest, ChangedFacesAreMarkedBesideTheirTileOnlyWhileShown) {
