@@ -235,6 +235,14 @@ Result<FacePaletteMapping, PictureLoadError> FaceEditorSession::ImportPicture(co
     return std::move(loaded).value();
 }
 
+Status<EditorError> FaceEditorSession::SetDrawnPicture(const IndexedFaceImage& picture) {
+    if (!CanSaveWorkingPicture()) return EditorError::NotAvailable;
+    m_workingPicture = picture;
+    emit workingPictureChanged();
+    SetReplaceArmed(true);
+    return {};
+}
+
 Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {
     // No face at the selected position: there is no record to write over.
     const std::optional<int> id = FaceIdInSlot(m_nSelectedSlot);

@@ -64,6 +64,8 @@ const ActionDefinition kDefinitions[] = {
      "", 0, [](const Session& s) { return s.OpenFile() != nullptr; }},
     {EditorCommand::ShowChangedFaces, QT_TRANSLATE_NOOP("EditorActions", "바뀐 얼굴 보기"), "", 0,
      Always},
+    {EditorCommand::OpenPainter, QT_TRANSLATE_NOOP("EditorActions", "얼굴 그리기..."), "Ctrl+E", 0,
+     [](const Session& s) { return s.CanSaveWorkingPicture(); }},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

@@ -34,6 +34,7 @@ enum class EditorCommand {
     RedoWrite,          // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
     RestoreFromBackup,  // "원래 얼굴로 되돌리기" in the menu of a face: that face
     ShowChangedFaces,   // "바뀐 얼굴 보기": on or off
+    OpenPainter,        // "얼굴 그리기...": the painter window on the working picture
     Count
 };
 

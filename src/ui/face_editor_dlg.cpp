@@ -10,9 +10,11 @@
 #include "ui/dialog_key_guard.h"
 #include "ui/dialog_units.h"
 #include "ui/editor_actions.h"
+#include "ui/face_painter_link.h"
 #include "ui/korean_fonts.h"
 #include "ui/program_icon.h"
 #include "ui/ui_texts.h"
+#include "ui/user_prompts.h"
 
 CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -34,6 +36,8 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
     SetLabelText(IDC_FACE_NAME, QString());
 
     m_actions = new EditorActions(m_session, *this);
+    m_painterLink = std::make_unique<FacePainterLink>(
+        m_session, *this, *m_actions->Action(EditorCommand::ReplacePicture));
     ConnectActions();
     ConnectSession();
     new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
@@ -55,8 +59,19 @@ void CFaceEditorDlg::reject() {
 }
 
 void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
+    m_painterLink->Close();
     done(QDialog::Rejected);
     event->accept();
+}
+
+bool CFaceEditorDlg::MayClose() {
+    // Drawing that "그림 교체" has not written yet is lost with the window: ask first.
+    return !m_painterLink->HasUnwrittenDrawing() ||
+           m_prompts.AskYesNo(this, ui_text::UnwrittenDrawingQuestion());
 }
 
 void CFaceEditorDlg::contextMenuEvent(QContextMenuEvent* event) {

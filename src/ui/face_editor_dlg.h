@@ -12,6 +12,7 @@
 #include "ui/face_editor_ids.h"
 
 class EditorActions;
+class FacePainterLink;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -64,9 +65,11 @@ public:
     // file commands on the working picture; any other command does nothing.
     void OnSysCommand(unsigned commandId);
     // The menu of the face tile or the preview at `clientPos` ("그림 저장...", "다른 그림
-    // 가져오기...", and "원래 얼굴로 되돌리기" for a face), or null when no face and no preview is
-    // there. A child of the dialog.
+    // 가져오기...", and "원래 얼굴로 되돌리기" for a face; then "얼굴 그리기..."), or null when no
+    // face and no preview is there. A child of the dialog.
     std::unique_ptr<QMenu> BuildPictureMenu(const QPoint& clientPos);
+    // The window "얼굴 그리기" (face_painter_link.h).
+    FacePainterLink& PainterLink() { return *m_painterLink; }
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -75,6 +78,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -112,6 +116,7 @@ private:
     void OnSaveMenuFace();
     void OnImportForMenuFace();
     void ShowAboutBox();
+    bool MayClose();
 
     // The write history (face_editor_history.cpp).
     void ConnectHistoryActions();
@@ -132,7 +137,8 @@ private:
 
     UserPrompts& m_prompts;
     marvkao::FaceEditorSession m_session;
-    EditorActions* m_actions = nullptr;  // child of the dialog
+    std::unique_ptr<FacePainterLink> m_painterLink;  // destroyed before the session
+    EditorActions* m_actions = nullptr;              // child of the dialog
     QComboBox* m_sourceCombo = nullptr;
     QFont m_labelFont;
     QFont m_nameFont;

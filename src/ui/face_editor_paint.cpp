@@ -1,11 +1,12 @@
 // Painting of the face grid, the selection frame and the preview from the session's state, and
-// selection by mouse.
+// selection by mouse (a double click also opens the painter).
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "imageio/face_qimage.h"
 #include "ui/crisp_face.h"
+#include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
 
@@ -96,4 +97,21 @@ void CFaceEditorDlg::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QDialog::mousePressEvent(event);
+}
+
+void CFaceEditorDlg::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QDialog::mouseDoubleClickEvent(event);
+        return;
+    }
+    // A double click on a face draws on it (selected first, as a click does); one on the
+    // preview draws on the working picture.
+    const QPoint point = event->position().toPoint();
+    const std::optional<int> slot = face_grid::SlotAt(point);
+    if (slot && m_session.FaceInSlot(*slot) != nullptr) {
+        if (*slot != m_session.SelectedSlot() && !m_session.Select(*slot)) return;
+    } else if (!face_grid::PreviewRect().contains(point)) {
+        return;
+    }
+    m_actions->Action(EditorCommand::OpenPainter)->trigger();
 }

@@ -10,6 +10,7 @@
 #include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
+#include "ui/face_painter_link.h"
 #include "ui/selection_step.h"
 
 namespace {
@@ -85,6 +86,7 @@ void CFaceEditorDlg::ConnectActions() {
     actions.OnTriggered(EditorCommand::SaveFacePicture, [this] { OnSaveMenuFace(); });
     actions.OnTriggered(EditorCommand::ImportPictureForFace, [this] { OnImportForMenuFace(); });
     actions.OnTriggered(EditorCommand::About, [this] { ShowAboutBox(); });
+    actions.OnTriggered(EditorCommand::OpenPainter, [this] { m_painterLink->Open(); });
     actions.OnTriggered(EditorCommand::Close, [this] { close(); });
     using face_grid::SelectionStep;
     for (const auto& [command, step] :

@@ -20,6 +20,7 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
     menu->addAction(m_actions->Action(EditorCommand::Close));
     menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
     menu->addAction(m_actions->Action(EditorCommand::ImportPicture));
+    menu->addAction(m_actions->Action(EditorCommand::OpenPainter));
     menu->addSeparator();
     menu->addAction(m_actions->Action(EditorCommand::UndoWrite));
     menu->addAction(m_actions->Action(EditorCommand::RedoWrite));
@@ -68,5 +69,6 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildPictureMenu(const QPoint& clientPos)
         menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
         menu->addAction(m_actions->Action(EditorCommand::ImportPicture));
     }
+    menu->addAction(m_actions->Action(EditorCommand::OpenPainter));
     return menu;
 }

@@ -19,6 +19,13 @@ void QtUserPrompts::ShowMessage(QWidget* owner, const QString& text) {
     box.exec();
 }
 
+bool QtUserPrompts::AskYesNo(QWidget* owner, const QString& question) {
+    QMessageBox box(QMessageBox::Question, ui_text::MessageCaption(), question,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> QtUserPrompts::ChooseOpenFile(QWidget* owner, const QString& filter) {
     // getOpenFileName accepts existing files only.
     return NothingIfEmpty(QFileDialog::getOpenFileName(owner, QString(), QString(), filter));

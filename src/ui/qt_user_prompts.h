@@ -2,8 +2,8 @@
 
 #include "ui/user_prompts.h"
 
-// The real dialogs: QMessageBox (caption "Marvolen 얼굴 에디터", one OK button, no icon) and
-// QFileDialog for files and folders, each modal to its owner.
+// The real dialogs: QMessageBox (caption "Marvolen 얼굴 에디터", one OK button, no icon; a question
+// with Yes and No) and QFileDialog for files and folders, each modal to its owner.
 class QtUserPrompts : public UserPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
@@ -11,4 +11,5 @@ public:
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) override;
+    bool AskYesNo(QWidget* owner, const QString& question) override;
 };

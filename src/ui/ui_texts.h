@@ -52,6 +52,12 @@ inline QString RedoRefusedFileChanged() {
         QT_TRANSLATE_NOOP("ui_text", "파일이 다른 프로그램에서 바뀌어 다시 실행할 수 없습니다."));
 }
 
+// Closing the editor while the working picture holds drawing not yet written to the face file.
+inline QString UnwrittenDrawingQuestion() {
+    return Tr(QT_TRANSLATE_NOOP(
+        "ui_text", "그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?"));
+}
+
 inline QString BitmapFilter() { return Tr(QT_TRANSLATE_NOOP("ui_text", "비트맵 파일(*.bmp)")); }
 inline QString ChooseGameFolderTitle() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen가 설치된 디렉토리를 선택하세요"));

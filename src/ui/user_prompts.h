@@ -22,6 +22,10 @@ public:
     virtual std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                                   const QString& suggestedName) = 0;
 
+    // A modal yes/no question owned by `owner` (caption "Marvolen 얼굴 에디터", "No" as the
+    // default): true when the user answers yes.
+    virtual bool AskYesNo(QWidget* owner, const QString& question) = 0;
+
     // Folder browser titled `title` that accepts only existing folders; the full path, or
     // nothing when the user cancels.
     virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) = 0;

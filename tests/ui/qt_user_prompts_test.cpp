@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
+#include <functional>
 
 #include "modal_capture.h"
 #include "support/temp_folder.h"
@@ -96,4 +98,41 @@ TEST(QtUserPrompts, FolderBrowserShowsItsTitleAndFoldersOnlyAndReturnsTheFolder)
     WhileOpen([&] { chosen = prompts.ChooseFolder(&owner, title); }, ActiveModal,
               [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_FALSE(chosen.has_value());
+}
+
+TEST(QtUserPrompts, YesNoQuestionIsTrueOnlyForYes) {
+    QDialog owner;
+    owner.show();
+    QtUserPrompts prompts;
+    const QString question = QStringLiteral("그래도 닫겠습니까?");
+    struct Case {
+        const char* what;
+        std::function<void(QMessageBox&)> answer;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, true},
+        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, false},
+        {"Enter takes the default", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+         false},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        bool seen = false;
+        bool answer = !test.expected;
+        WhileOpen([&] { answer = prompts.AskYesNo(&owner, question); }, ActiveModal,
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      if (box == nullptr) return CloseUnexpected(modal);
+                      seen = true;
+                      EXPECT_EQ(box->windowTitle(), QStringLiteral("Marvolen 얼굴 에디터"));
+                      EXPECT_EQ(box->text(), question);
+                      EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+                      EXPECT_EQ(box->parentWidget(), &owner);
+                      test.answer(*box);
+                  });
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(answer, test.expected);
+    }
 }

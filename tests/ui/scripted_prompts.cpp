@@ -38,3 +38,11 @@ std::vector<QString> ScriptedPrompts::MessageTexts() const {
     for (const Message& message : messages) texts.push_back(message.text);
     return texts;
 }
+
+bool ScriptedPrompts::AskYesNo(QWidget* /*owner*/, const QString& question) {
+    questions.push_back(question);
+    if (yesNoAnswers.empty()) return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}

@@ -10,7 +10,8 @@
 class QWidget;
 
 // Answers the editor's questions from a script and records what it was asked and told.
-// A question with no scripted answer left is answered as if the user cancelled.
+// A question with no scripted answer left is answered as if the user cancelled ("No" to a
+// yes/no question).
 class ScriptedPrompts : public UserPrompts {
 public:
     struct Message {
@@ -23,6 +24,7 @@ public:
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) override;
+    bool AskYesNo(QWidget* owner, const QString& question) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -30,6 +32,7 @@ public:
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
+    std::deque<bool> yesNoAnswers;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;
@@ -37,4 +40,5 @@ public:
     std::vector<QString> saveSuggestedNames;
     std::vector<QString> folderTitles;
     std::vector<QWidget*> folderOwners;
+    std::vector<QString> questions;
 };

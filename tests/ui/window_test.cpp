@@ -72,6 +72,7 @@ protected:
 const QStringList kWindowMenu = {QStringLiteral("닫기(&C)\tAlt+F4"),
                                  QStringLiteral("그림 저장..."),
                                  QStringLiteral("다른 그림 가져오기..."),
+                                 QStringLiteral("얼굴 그리기..."),
                                  QStringLiteral("-"),
                                  QStringLiteral("실행 취소"),
                                  QStringLiteral("다시 실행"),

@@ -19,3 +19,8 @@ std::optional<QString> SilentPrompts::ChooseFolder(QWidget*, const QString&) {
     ++m_nQuestions;
     return std::nullopt;
 }
+
+bool SilentPrompts::AskYesNo(QWidget*, const QString&) {
+    ++m_nQuestions;
+    return false;
+}

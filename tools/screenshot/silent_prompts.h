@@ -2,8 +2,8 @@
 
 #include "ui/user_prompts.h"
 
-// Prompts for runs without a user: every file or folder question is answered with a cancel, and
-// messages are counted and kept rather than shown.
+// Prompts for runs without a user: every file or folder question is answered with a cancel (a
+// yes/no question with no), and messages are counted and kept rather than shown.
 class SilentPrompts : public UserPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
@@ -11,6 +11,7 @@ public:
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) override;
+    bool AskYesNo(QWidget* owner, const QString& question) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }

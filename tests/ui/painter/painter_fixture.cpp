@@ -30,25 +30,32 @@ void PainterTest::OpenWindow() {
 }
 
 QPoint PainterTest::CanvasPoint(QPoint facePoint) const {
-    const auto& canvas = m_window->Canvas();
+    return CanvasPointOf(m_window->Canvas(), facePoint);
+}
+
+void PainterTest::Stroke(const std::vector<QPoint>& facePoints, Qt::MouseButton button,
+                         Qt::KeyboardModifiers modifiers) {
+    StrokeOn(m_window->Canvas(), facePoints, button, modifiers);
+    Settle();
+}
+
+QPoint CanvasPointOf(const marvkao::painter::PainterCanvas& canvas, QPoint facePoint) {
     const double ratio = canvas.devicePixelRatioF();
     const double zoom = canvas.Zoom();
     return QPoint(static_cast<int>(std::floor((facePoint.x() + 0.5) * zoom / ratio)),
                   static_cast<int>(std::floor((facePoint.y() + 0.5) * zoom / ratio)));
 }
 
-void PainterTest::Stroke(const std::vector<QPoint>& facePoints, Qt::MouseButton button,
-                         Qt::KeyboardModifiers modifiers) {
-    auto& canvas = m_window->Canvas();
-    QTest::mousePress(&canvas, button, modifiers, CanvasPoint(facePoints.front()));
+void StrokeOn(marvkao::painter::PainterCanvas& canvas, const std::vector<QPoint>& facePoints,
+              Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QTest::mousePress(&canvas, button, modifiers, CanvasPointOf(canvas, facePoints.front()));
     for (std::size_t index = 1; index < facePoints.size(); ++index) {
-        const QPointF position = CanvasPoint(facePoints[index]);
+        const QPointF position = CanvasPointOf(canvas, facePoints[index]);
         QMouseEvent move(QEvent::MouseMove, position, canvas.mapToGlobal(position), Qt::NoButton,
                          button, modifiers);
         QApplication::sendEvent(&canvas, &move);
     }
-    QTest::mouseRelease(&canvas, button, modifiers, CanvasPoint(facePoints.back()));
-    Settle();
+    QTest::mouseRelease(&canvas, button, modifiers, CanvasPointOf(canvas, facePoints.back()));
 }
 
 void PainterTest::Click(QPoint facePoint, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {

@@ -9,6 +9,7 @@
 
 #include "editor/painter/face_paint_document.h"
 #include "facedata/face_image.h"
+#include "ui/painter/painter_canvas.h"
 #include "ui/painter/painter_window.h"
 
 // The painter window on a document of its own, shown and active, with helpers that drive it as
@@ -41,6 +42,13 @@ public:
     marvkao::paint::FacePaintDocument m_document;
     std::unique_ptr<marvkao::painter::PainterWindow> m_window;
 };
+
+// The canvas position in the middle of face pixel `facePoint`'s block.
+QPoint CanvasPointOf(const marvkao::painter::PainterCanvas& canvas, QPoint facePoint);
+// One stroke on `canvas` (see PainterTest::Stroke); runs no events afterwards.
+void StrokeOn(marvkao::painter::PainterCanvas& canvas, const std::vector<QPoint>& facePoints,
+              Qt::MouseButton button = Qt::LeftButton,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A face of one colour.
 marvkao::IndexedFaceImage FilledFace(std::uint8_t colour);

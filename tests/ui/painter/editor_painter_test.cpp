@@ -1,0 +1,318 @@
+// The painter window opened from the editor: how it opens, how it follows the working picture,
+// drawing into the editor's preview, its "그림 교체", and the question on closing the editor.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "bitmap_bytes.h"
+#include "editor_fixture.h"
+#include "image_compare.h"
+#include "painter_fixture.h"
+#include "support/face_file_bytes.h"
+#include "ui/editor_actions.h"
+#include "ui/face_grid_geometry.h"
+#include "ui/face_painter_link.h"
+
+using marvkao::IndexedFaceImage;
+using marvkao::painter::PainterWindow;
+
+namespace {
+
+const QString kCloseQuestion =
+    QStringLiteral("그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?");
+
+// Pencil (the default tool, colour 7) across row `row`.
+std::vector<QPoint> RowStroke(int row) { return {{0, row}, {31, row}, {63, row}}; }
+
+IndexedFaceImage WithRowDrawn(IndexedFaceImage face, int row) {
+    for (int x = 0; x < marvkao::kFaceWidth; ++x) PixelOf(face, x, row) = 7;
+    return face;
+}
+
+}  // namespace
+
+class EditorPainterTest : public EditorTest {
+protected:
+    void OpenWithFaces(int count) {
+        m_original = WriteFaceFile("KAOEX.MV", count);
+        StoreGameFolder(GameFolder());
+        OpenEditor();
+    }
+
+    PainterWindow* Painter() { return Editor().PainterLink().Window(); }
+    // The painter windows there are, shown or not.
+    static int PainterWindowCount() {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<PainterWindow*>(widget) != nullptr) ++count;
+        }
+        return count;
+    }
+    const IndexedFaceImage& PainterPicture() {
+        return Editor().PainterLink().Document()->Picture();
+    }
+    // Keys go to the active window, as a user's do.
+    static void Activate(QWidget& window) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void EditorKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Activate(Editor());
+        QTest::keyClick(&Editor(), static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    }
+
+    void DoubleClickAt(QPoint point) {
+        QTest::mouseDClick(Editor().windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+        Settle();
+    }
+    void Draw(const std::vector<QPoint>& facePoints) {
+        StrokeOn(Painter()->Canvas(), facePoints);
+        Settle();
+    }
+    void PainterKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Activate(*Painter());
+        QTest::keyClick(Painter(), static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    }
+    // The painter's "그림 교체" button.
+    void ClickPainterWrite() {
+        auto* toolBar = Painter()->findChild<QToolBar*>(QStringLiteral("PainterToolBar"));
+        ASSERT_NE(toolBar, nullptr);
+        QWidget* button =
+            toolBar->widgetForAction(Editor().Actions().Action(EditorCommand::ReplacePicture));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+    std::vector<std::uint8_t> FaceFile() const {
+        return marvkao::test::ReadAllBytes(GameFile("KAOEX.MV"));
+    }
+    std::string BackupFile() const { return GameFile("KAOEX.MV.bak"); }
+
+    std::vector<std::uint8_t> m_original;
+};
+
+TEST_F(EditorPainterTest, DoubleClickOnAFaceOpensThePainterOnThatFace) {
+    OpenWithFaces(20);
+    DoubleClickAt(face_grid::CellRect(3).center());
+    ASSERT_NE(Painter(), nullptr);
+    EXPECT_TRUE(Painter()->isVisible());
+    EXPECT_EQ(Editor().SelectedSlot(), 3);
+    EXPECT_EQ(PainterPicture(), FaceImage(4));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 4[*]"));
+    EXPECT_FALSE(Painter()->isWindowModified());
+}
+
+TEST_F(EditorPainterTest, EveryWayToOpenShowsTheOneWindowAgain) {
+    OpenWithFaces(20);
+    struct Opener {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Opener openers[] = {
+        {"double click on a face", [this] { DoubleClickAt(face_grid::CellRect(0).center()); }},
+        {"double click on the preview",
+         [this] { DoubleClickAt(face_grid::PreviewRect().center()); }},
+        {"Ctrl+E", [this] { EditorKey(Qt::Key_E, Qt::ControlModifier); }},
+        {"window menu",
+         [this] {
+             const auto menu = Editor().BuildWindowMenu();
+             menu->actions().at(3)->trigger();
+         }},
+        {"menu of a face",
+         [this] {
+             const auto menu = Editor().BuildPictureMenu(face_grid::CellRect(0).center());
+             menu->actions().back()->trigger();
+         }},
+    };
+    PainterWindow* first = nullptr;
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.what);
+        if (Painter() != nullptr) Painter()->close();
+        Settle();
+        opener.open();
+        Settle();
+        ASSERT_NE(Painter(), nullptr);
+        if (first == nullptr) first = Painter();
+        EXPECT_EQ(Painter(), first);
+        EXPECT_TRUE(Painter()->isVisible());
+        EXPECT_EQ(PainterWindowCount(), 1);
+        EXPECT_EQ(PainterPicture(), FaceImage(1));
+    }
+    // Opening while it is shown keeps the one window, and what it shows.
+    Draw(RowStroke(5));
+    EditorKey(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(PainterWindowCount(), 1);
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(1), 5));
+}
+
+TEST_F(EditorPainterTest, NoFaceFileNoPainter) {
+    OpenEditor();  // no game folder stored: nothing to draw on
+    EXPECT_FALSE(Editor().Actions().Action(EditorCommand::OpenPainter)->isEnabled());
+    DoubleClickAt(face_grid::PreviewRect().center());
+    EXPECT_EQ(Painter(), nullptr);
+}
+
+TEST_F(EditorPainterTest, PainterFollowsTheWorkingPicture) {
+    OpenWithFaces(20);
+    DoubleClickAt(face_grid::CellRect(0).center());
+    ClickAt(face_grid::CellRect(5).center());
+    EXPECT_EQ(PainterPicture(), FaceImage(6));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 6[*]"));
+    ClickButton(IDC_NEXT_PAGE);  // page 2 holds faces 16 ... 20: slot 5 is empty, slot 0 selected
+    EXPECT_EQ(PainterPicture(), FaceImage(16));
+
+    marvkao::test::WriteAllBytes(ProgramFile("picture.bmp"),
+                                 BuildBitmapFile({}, WithRowDrawn(FaceImage(16), 9)));
+    m_prompts.openFileAnswers.push_back(QString::fromStdString(ProgramFile("picture.bmp")));
+    ClickButton(IDC_OPEN_PICTURE);
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(16), 9));
+    EXPECT_TRUE(Painter()->isWindowModified());
+    // A picture taken in is a step of the face's history.
+    PainterKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), FaceImage(16));
+    EXPECT_EQ(Editor().WorkingPicture(), FaceImage(16));
+}
+
+TEST_F(EditorPainterTest, DrawingShowsInThePreviewAtOnceAndStaysWhenThePainterCloses) {
+    OpenWithFaces(3);
+    DoubleClickAt(face_grid::CellRect(1).center());
+    const QImage before = Shot();
+    Draw(RowStroke(20));
+    const IndexedFaceImage drawn = WithRowDrawn(FaceImage(2), 20);
+    EXPECT_EQ(Editor().WorkingPicture(), drawn);
+    EXPECT_TRUE(Painter()->isWindowModified());
+    const QImage shot = Shot();
+    EXPECT_TRUE(ImageAppearsAt(shot, face_grid::PreviewRect().topLeft(), ExpectedFaceImage(drawn)));
+    // Only the preview changed; the tile still shows the face as stored.
+    EXPECT_EQ(shot.copy(face_grid::GridArea()), before.copy(face_grid::GridArea()));
+    EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
+    EXPECT_EQ(FaceFile(), m_original);
+
+    Painter()->close();
+    Settle();
+    EXPECT_EQ(Editor().WorkingPicture(), drawn);
+    EXPECT_TRUE(
+        ImageAppearsAt(Shot(), face_grid::PreviewRect().topLeft(), ExpectedFaceImage(drawn)));
+}
+
+TEST_F(EditorPainterTest, PainterWriteReplacesTheFaceAndBacksTheFileUpOnce) {
+    OpenWithFaces(20);
+    ClickButton(IDC_NEXT_PAGE);
+    DoubleClickAt(face_grid::CellRect(2).center());  // face 18
+    Draw(RowStroke(0));
+    const IndexedFaceImage first = WithRowDrawn(FaceImage(18), 0);
+    ClickPainterWrite();
+    EXPECT_TRUE(m_prompts.messages.empty());
+    EXPECT_EQ(FaceFile(), marvkao::test::WithRecord(m_original, 18, marvkao::test::Encoded(first)));
+    EXPECT_EQ(marvkao::test::ReadAllBytes(BackupFile()), m_original);
+    EXPECT_FALSE(Painter()->isWindowModified());
+    EXPECT_EQ(*Editor().FaceInSlot(2), first);
+    EXPECT_TRUE(ImageAppearsAt(Shot(), face_grid::CellRect(2).topLeft(), ExpectedFaceImage(first)));
+
+    Draw(RowStroke(79));
+    const IndexedFaceImage second = WithRowDrawn(first, 79);
+    EXPECT_TRUE(Painter()->isWindowModified());
+    ClickPainterWrite();
+    EXPECT_EQ(FaceFile(),
+              marvkao::test::WithRecord(m_original, 18, marvkao::test::Encoded(second)));
+    EXPECT_EQ(marvkao::test::ReadAllBytes(BackupFile()), m_original);
+    EXPECT_FALSE(Painter()->isWindowModified());
+}
+
+TEST_F(EditorPainterTest, PainterWriteThatFailsSaysSoAndKeepsTheDrawingUnwritten) {
+    OpenWithFaces(3);
+    DoubleClickAt(face_grid::CellRect(0).center());
+    Draw(RowStroke(3));
+    std::filesystem::remove(GameFile("KAOEX.MV"));
+    ClickPainterWrite();
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")});
+    EXPECT_FALSE(std::filesystem::exists(GameFile("KAOEX.MV")));
+    EXPECT_TRUE(Painter()->isWindowModified());
+}
+
+TEST_F(EditorPainterTest, EachFaceKeepsItsHistoryAcrossPagingAndSelecting) {
+    OpenWithFaces(20);
+    DoubleClickAt(face_grid::CellRect(0).center());
+    Draw(RowStroke(1));
+    Draw(RowStroke(2));
+    ClickButton(IDC_NEXT_PAGE);
+    Draw(RowStroke(3));
+    EXPECT_EQ(Editor().WorkingPicture(), WithRowDrawn(FaceImage(16), 3));
+
+    // Back on face 1: it is shown as stored (a page change takes the stored face), its history
+    // as it was: one undo goes back past stroke 2, a redo brings it again.
+    ClickButton(IDC_FIRST_PAGE);
+    EXPECT_EQ(PainterPicture(), FaceImage(1));
+    PainterKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(1), 1));
+    PainterKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(WithRowDrawn(FaceImage(1), 1), 2));
+    EXPECT_EQ(Editor().WorkingPicture(), PainterPicture());
+
+    // Face 16 kept only its own stroke.
+    ClickButton(IDC_NEXT_PAGE);
+    PainterKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), FaceImage(16));
+    PainterKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(16), 3));
+
+    // A click on the framed face takes the stored face again; undo brings the drawing back.
+    ClickAt(face_grid::CellRect(0).center());
+    EXPECT_EQ(PainterPicture(), FaceImage(16));
+    PainterKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(16), 3));
+    EXPECT_EQ(Editor().WorkingPicture(), PainterPicture());
+}
+
+TEST_F(EditorPainterTest, ClosingTheEditorAsksOnlyAboutUnwrittenDrawing) {
+    struct Case {
+        const char* what;
+        bool draw;
+        bool write;
+        bool undoDrawing;
+        std::deque<bool> answers;
+        bool asked;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"painter open, nothing drawn", false, false, false, {}, false, true},
+        {"drawn, answer no", true, false, false, {false}, true, false},
+        {"drawn, answer yes", true, false, false, {true}, true, true},
+        {"drawn and written", true, true, false, {}, false, true},
+        {"drawn and undone", true, false, true, {}, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        OpenWithFaces(3);
+        DoubleClickAt(face_grid::CellRect(1).center());
+        if (test.draw) Draw(RowStroke(7));
+        if (test.write) ClickPainterWrite();
+        if (test.undoDrawing) PainterKey(Qt::Key_Z, Qt::ControlModifier);
+        const std::vector<std::uint8_t> fileBefore = FaceFile();
+        m_prompts.questions.clear();
+        m_prompts.yesNoAnswers = test.answers;
+
+        Editor().close();
+        Settle();
+        EXPECT_EQ(m_prompts.questions,
+                  test.asked ? std::vector<QString>{kCloseQuestion} : std::vector<QString>{});
+        EXPECT_EQ(Editor().isVisible(), !test.closes);
+        EXPECT_EQ(Painter()->isVisible(), !test.closes);
+        EXPECT_EQ(FaceFile(), fileBefore);
+        if (!test.closes) {
+            EXPECT_EQ(Editor().WorkingPicture(), WithRowDrawn(FaceImage(2), 7));
+        }
+        CloseEditor();
+        std::filesystem::remove(BackupFile());
+    }
+}
