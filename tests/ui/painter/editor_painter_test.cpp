@@ -61,7 +61,9 @@ protected:
     // Keys go to the active window, as a user's do.
     static void Activate(QWidget& window) {
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        // Shortcuts follow the application's active window, which can change a little after
+        // the platform window does.
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
     }
     void EditorKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Activate(Editor());
@@ -315,4 +317,27 @@ TEST_F(EditorPainterTest, ClosingTheEditorAsksOnlyAboutUnwrittenDrawing) {
         CloseEditor();
         std::filesystem::remove(BackupFile());
     }
+}
+
+TEST_F(EditorPainterTest, PainterWriteIsAStepOfTheEditorsWriteHistory) {
+    OpenWithFaces(3);
+    DoubleClickAt(face_grid::CellRect(2).center());
+    Draw(RowStroke(40));
+    const IndexedFaceImage drawn = WithRowDrawn(FaceImage(3), 40);
+    ClickPainterWrite();
+    ASSERT_EQ(FaceFile(), marvkao::test::WithRecord(m_original, 3, marvkao::test::Encoded(drawn)));
+
+    // The editor's undo writes the record back; the painter shows the face as stored again.
+    EXPECT_TRUE(Editor().Actions().Action(EditorCommand::UndoWrite)->isEnabled());
+    EditorKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(FaceFile(), m_original);
+    EXPECT_EQ(PainterPicture(), FaceImage(3));
+    EXPECT_FALSE(Painter()->isWindowModified());
+
+    // The painter's own undo brings the drawing back, unwritten now.
+    PainterKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), drawn);
+    EXPECT_EQ(Editor().WorkingPicture(), drawn);
+    EXPECT_TRUE(Painter()->isWindowModified());
+    EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
 }
