@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,6 +306,46 @@ TEST_F(WriteHistoryWindowTest, UndoOfAFileMadeReadOnlyReportsTheFailureAndWrites
     });
     EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
     EXPECT_EQ(DataFile(), replaced);
+}
+
+// A write that fails part way leaves part of the record changed: it is a step all the same, so
+// undo puts the whole record back.
+TEST_F(WriteHistoryWindowTest, WriteThatFailedPartWayIsUndoneWhole) {
+    OpenWithTwoFiles();
+    marvkao::test::WriteAllBytes(GameFile("KAODATA.MV.bak"), m_dataOriginal);
+    ClickButton(IDC_NEXT_PAGE);  // face 16, bytes 28800 ... 30719, in slot 0
+    marvkao::test::WriteAllBytes(ProgramFile("picture.bmp"), BuildBitmapFile({}, Diagonal()));
+    m_prompts.openFileAnswers.push_back(QString::fromStdString(ProgramFile("picture.bmp")));
+    ClickButton(IDC_OPEN_PICTURE);
+    const std::string path = GameFile("KAODATA.MV");
+    const Bytes original = m_dataOriginal;
+    const int code = marvkao::test::RunInChild([&] {
+        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            return marvkao::test::kChildPreconditionFailed;
+        rlimit unlimited{};
+        if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+            return marvkao::test::kChildPreconditionFailed;
+        rlimit limit = unlimited;
+        limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return marvkao::test::kChildPreconditionFailed;
+        Action(EditorCommand::ReplacePicture)->trigger();
+        Settle();
+        if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+            return marvkao::test::kChildPreconditionFailed;
+        std::ifstream written(path, std::ios::binary);
+        const Bytes partly((std::istreambuf_iterator<char>(written)),
+                           std::istreambuf_iterator<char>());
+        if (partly == original) return marvkao::test::kChildPreconditionFailed;
+        if (m_prompts.MessageTexts() !=
+            std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")}) {
+            return 10;
+        }
+        Action(EditorCommand::UndoWrite)->trigger();
+        Settle();
+        return m_prompts.messages.size() == 1 ? 0 : 11;
+    });
+    EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
+    EXPECT_EQ(DataFile(), m_dataOriginal);
 }
 
 TEST_F(WriteHistoryWindowTest, ChangedFacesAreMarkedBesideTheirTileOnlyWhileShown) {
