@@ -107,6 +107,28 @@ Status<EditorError> FaceEditorSession::ChooseGameFolder(const std::string& folde
     return m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
 }
 
+FaceEditorSession::GameFolderChange FaceEditorSession::ChangeGameFolder(const std::string& folder) {
+    GameFolderChange change;
+    change.stored = WriteSetting(kGeneralSection, kGameFolderKey, folder, SettingsPath());
+    m_strGameFolder = folder;
+    CloseSource();
+    DiscoverSources();
+    if (!m_sources.empty()) change.opened = OpenSource(m_sources.front());
+    return change;
+}
+
+void FaceEditorSession::CloseSource() {
+    m_currentSource.reset();
+    m_file.reset();
+    m_nPage = 1;
+    m_nPageCount = 0;
+    m_nSelectedSlot = -1;
+    SetReplaceArmed(false);
+    emit sourceOpened();
+    emit pageChanged();
+    emit selectionChanged();
+}
+
 void FaceEditorSession::DiscoverSources() {
     m_sources.clear();
     for (std::size_t row = 0; row < FaceSources.size(); ++row) {

@@ -97,6 +97,14 @@ public:
     // Stores `folder` as the game folder (an empty one too: the next start asks again) and
     // opens its first face file.
     Status<EditorError> ChooseGameFolder(const std::string& folder);
+    // "게임 폴더 바꾸기...": `folder` becomes the game folder, stored and loaded as at start-up
+    // (the face file open until now is closed first). `stored` says whether the settings file
+    // took it; when not, the folder holds for this run only.
+    struct GameFolderChange {
+        bool stored = false;
+        Status<EditorError> opened;
+    };
+    GameFolderChange ChangeGameFolder(const std::string& folder);
 
     // Opens face file `source` on its first page with its first face selected. A file that
     // cannot be opened leaves no face file open (not an error); a names list that cannot be
@@ -166,6 +174,7 @@ signals:
 private:
     Status<EditorError> GoToPage(int page);
     void DiscoverSources();
+    void CloseSource();
     Status<EditorError> LoadNames();
     void CopySelectedFaceToWorkingPicture();
     void SetReplaceArmed(bool armed);

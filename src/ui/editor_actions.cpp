@@ -66,6 +66,8 @@ const ActionDefinition kDefinitions[] = {
      Always},
     {EditorCommand::OpenPainter, QT_TRANSLATE_NOOP("EditorActions", "얼굴 그리기..."), "Ctrl+E", 0,
      [](const Session& s) { return s.CanSaveWorkingPicture(); }},
+    {EditorCommand::ChangeGameFolder, QT_TRANSLATE_NOOP("EditorActions", "게임 폴더 바꾸기..."), "",
+     0, Always},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

@@ -35,6 +35,7 @@ enum class EditorCommand {
     RestoreFromBackup,  // "원래 얼굴로 되돌리기" in the menu of a face: that face
     ShowChangedFaces,   // "바뀐 얼굴 보기": on or off
     OpenPainter,        // "얼굴 그리기...": the painter window on the working picture
+    ChangeGameFolder,   // "게임 폴더 바꾸기..."
     Count
 };
 

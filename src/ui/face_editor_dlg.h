@@ -103,6 +103,9 @@ private:
     // Start-up and the game folder (face_editor_game_folder.cpp).
     void StartSession();
     void OnChooseGameFolder();
+    void OnChangeGameFolder();
+    // Where the folder browser opens: the game folder, or the home folder while there is none.
+    QString GameFolderBrowserStart() const;
 
     // Commands that ask or tell the user something (face_editor_commands.cpp).
     void ReportNamesStatus(const marvkao::Status<marvkao::EditorError>& status);

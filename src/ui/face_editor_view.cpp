@@ -88,6 +88,7 @@ void CFaceEditorDlg::ConnectActions() {
     actions.OnTriggered(EditorCommand::About, [this] { ShowAboutBox(); });
     actions.OnTriggered(EditorCommand::OpenPainter, [this] { m_painterLink->Open(); });
     actions.OnTriggered(EditorCommand::Close, [this] { close(); });
+    actions.OnTriggered(EditorCommand::ChangeGameFolder, [this] { OnChangeGameFolder(); });
     using face_grid::SelectionStep;
     for (const auto& [command, step] :
          {std::pair{EditorCommand::SelectLeft, SelectionStep::Left},

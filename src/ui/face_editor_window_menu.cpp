@@ -21,6 +21,7 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
     menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
     menu->addAction(m_actions->Action(EditorCommand::ImportPicture));
     menu->addAction(m_actions->Action(EditorCommand::OpenPainter));
+    menu->addAction(m_actions->Action(EditorCommand::ChangeGameFolder));
     menu->addSeparator();
     menu->addAction(m_actions->Action(EditorCommand::UndoWrite));
     menu->addAction(m_actions->Action(EditorCommand::RedoWrite));

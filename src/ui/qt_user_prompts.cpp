@@ -36,8 +36,9 @@ std::optional<QString> QtUserPrompts::ChooseSaveFile(QWidget* owner, const QStri
     return NothingIfEmpty(QFileDialog::getSaveFileName(owner, QString(), suggestedName, filter));
 }
 
-std::optional<QString> QtUserPrompts::ChooseFolder(QWidget* owner, const QString& title) {
+std::optional<QString> QtUserPrompts::ChooseFolder(QWidget* owner, const QString& title,
+                                                   const QString& startFolder) {
     // Directory mode accepts only folders that exist.
     return NothingIfEmpty(
-        QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly));
+        QFileDialog::getExistingDirectory(owner, title, startFolder, QFileDialog::ShowDirsOnly));
 }

@@ -29,6 +29,11 @@ inline QString DialogCaption() {
 }
 inline QString MessageCaption() { return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen 얼굴 에디터")); }
 
+inline QString GameFolderNotStored() {
+    return Tr(QT_TRANSLATE_NOOP(
+        "ui_text",
+        "설정 파일에 게임 폴더를 저장하지 못했습니다. 이 폴더는 이번 실행에만 쓰입니다."));
+}
 inline QString NamesReadFailed() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "파일 읽기에 실패 했습니다."));
 }

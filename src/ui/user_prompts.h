@@ -26,7 +26,8 @@ public:
     // default): true when the user answers yes.
     virtual bool AskYesNo(QWidget* owner, const QString& question) = 0;
 
-    // Folder browser titled `title` that accepts only existing folders; the full path, or
-    // nothing when the user cancels.
-    virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) = 0;
+    // Folder browser titled `title` that opens at `startFolder` and accepts only existing
+    // folders; the full path, or nothing when the user cancels.
+    virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
+                                                const QString& startFolder) = 0;
 };

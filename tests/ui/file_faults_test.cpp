@@ -12,16 +12,19 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <csignal>
 #include <filesystem>
 #include <set>
 
 #include "bitmap_bytes.h"
+#include "demo/demo_faces.h"
 #include "editor_fixture.h"
 #include "facedata/face_codec.h"
 #include "image_compare.h"
 #include "support/child_process.h"
+#include "ui/editor_actions.h"
 #include "ui/face_grid_geometry.h"
 
 namespace {
@@ -30,6 +33,8 @@ namespace test = marvkao::test;
 
 const QString kSaveFailed = QStringLiteral("파일 저장에 실패 했습니다.");
 const QString kNamesMissing = QStringLiteral("파일 읽기에 실패 했습니다.");
+const QString kFolderNotStored = QStringLiteral(
+    "설정 파일에 게임 폴더를 저장하지 못했습니다. 이 폴더는 이번 실행에만 쓰입니다.");
 constexpr std::size_t kRecordBytes = 1920;
 
 // Exit codes of the children below: 0 when everything held, one of these otherwise.
@@ -334,6 +339,31 @@ TEST_F(SettingsFaultsTest, ProgramFolderThatCannotBeWrittenKeepsTheChoiceForTheU
                       "[GENERAL]\r\nMarvPath=" + GameFolder() + "\r\n");
         }
     }
+}
+
+// "게임 폴더 바꾸기..." in a program folder that cannot be written, its settings file beside it:
+// the user is told that the folder is not remembered, and it holds for this run.
+TEST_F(SettingsFaultsTest, ChangedFolderThatCannotBeStoredIsToldAndHoldsForThisRun) {
+    StoreGameFolder(GameFolder());
+    const std::string other = m_folder.file("other");
+    std::filesystem::create_directory(other);
+    test::WriteAllBytes((std::filesystem::path(other) / "KAOEX.MV").string(),
+                        marvkao::demo::BuildDemoFaceFile(5, kSeed));
+    const auto settingsBefore = test::ReadAllBytes(SettingsPath());
+    const int code = test::RunUnprivileged([&] {
+        if (!OpenIsRefused(ProgramFile("probe"), O_WRONLY | O_CREAT | O_EXCL)) {
+            return test::kChildPreconditionFailed;
+        }
+        OpenQuietly();
+        if (Editor().FaceCount() != 3) return kChildFacesWrong;
+        m_prompts.folderAnswers = {QString::fromStdString(other)};
+        Editor().Actions().Action(EditorCommand::ChangeGameFolder)->trigger();
+        Settle();
+        if (Editor().GameFolder() != other || Editor().FaceCount() != 5) return kChildFacesWrong;
+        return MessagesAre({kFolderNotStored}) ? 0 : kChildMessagesWrong;
+    });
+    EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
+    EXPECT_EQ(test::ReadAllBytes(SettingsPath()), settingsBefore);
 }
 
 TEST_F(SettingsFaultsTest, SettingsFileIsNeverLeftHalfWritten) {

@@ -74,17 +74,19 @@ TEST(QtUserPrompts, OpenFileDialogOffersBitmapsAndReturnsTheChosenExistingFile) 
     EXPECT_FALSE(chosen.has_value());
 }
 
-TEST(QtUserPrompts, FolderBrowserShowsItsTitleAndFoldersOnlyAndReturnsTheFolder) {
+TEST(QtUserPrompts, FolderBrowserShowsItsTitleOpensAtTheStartFolderAndReturnsTheFolder) {
     const marvkao::test::TempFolder folder;
     QDialog owner;
     QtUserPrompts prompts;
     const QString title = QStringLiteral("Marvolen가 설치된 디렉토리를 선택하세요");
     std::optional<QString> chosen;
-    WhileOpen([&] { chosen = prompts.ChooseFolder(&owner, title); }, ActiveModal,
+    const QString start = QString::fromStdString(folder.path().string());
+    WhileOpen([&] { chosen = prompts.ChooseFolder(&owner, title, start); }, ActiveModal,
               [&](QWidget* modal) {
                   auto* dialog = qobject_cast<QFileDialog*>(modal);
                   if (dialog == nullptr) return CloseUnexpected(modal);
                   EXPECT_EQ(dialog->windowTitle(), title);
+                  EXPECT_EQ(dialog->directory(), QDir(start)) << "opens at the start folder";
                   EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
                   EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
                   EXPECT_EQ(dialog->parentWidget(), &owner);
@@ -95,7 +97,7 @@ TEST(QtUserPrompts, FolderBrowserShowsItsTitleAndFoldersOnlyAndReturnsTheFolder)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QDir(*chosen), QDir(QString::fromStdString(folder.path().string())));
 
-    WhileOpen([&] { chosen = prompts.ChooseFolder(&owner, title); }, ActiveModal,
+    WhileOpen([&] { chosen = prompts.ChooseFolder(&owner, title, start); }, ActiveModal,
               [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_FALSE(chosen.has_value());
 }

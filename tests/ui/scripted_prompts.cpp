@@ -27,9 +27,11 @@ std::optional<QString> ScriptedPrompts::ChooseSaveFile(QWidget* /*owner*/, const
     return NextAnswer(saveFileAnswers);
 }
 
-std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget* owner, const QString& title) {
+std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget* owner, const QString& title,
+                                                     const QString& startFolder) {
     folderTitles.push_back(title);
     folderOwners.push_back(owner);
+    folderStarts.push_back(startFolder);
     return NextAnswer(folderAnswers);
 }
 

@@ -23,7 +23,8 @@ public:
     std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter) override;
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;
-    std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) override;
+    std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
+                                        const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
 
     // The texts of the messages shown so far, in order.
@@ -41,4 +42,5 @@ public:
     std::vector<QString> folderTitles;
     std::vector<QWidget*> folderOwners;
     std::vector<QString> questions;
+    std::vector<QString> folderStarts;
 };

@@ -15,7 +15,7 @@ std::optional<QString> SilentPrompts::ChooseSaveFile(QWidget*, const QString&, c
     return std::nullopt;
 }
 
-std::optional<QString> SilentPrompts::ChooseFolder(QWidget*, const QString&) {
+std::optional<QString> SilentPrompts::ChooseFolder(QWidget*, const QString&, const QString&) {
     ++m_nQuestions;
     return std::nullopt;
 }

@@ -10,7 +10,8 @@ public:
     std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter) override;
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;
-    std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) override;
+    std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
+                                        const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
