@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Brings the translation files in translations/ up to date with the texts of the sources (Qt's
-# lupdate, through the build's update_translations target). New texts come in unfinished:
+# lupdate, through the build's update_translations target): MarvKaoEdit_en.ts for the editor
+# (src/ui, src/editor, src/app; Korean source texts) and marvkao_en.ts for the command-line tool.
+# New texts come in unfinished:
 # translate them in the .ts file (by hand or with Qt Linguist, `linguist translations/X.ts`);
 # the translations test fails while any text has no translation.
 set -euo pipefail

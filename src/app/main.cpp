@@ -3,11 +3,15 @@
 
 #include "app/face_editor_app.h"
 #include "common/version.h"
+#include "ui/editor_language.h"
 #include "ui/korean_font_fallback.h"
 #include "ui/program_icon.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // English or Korean as the user's language says; a translation that cannot be loaded leaves
+    // the texts as they are.
+    static_cast<void>(InstallLanguage(application, LanguageFor(QLocale::system())));
     QApplication::setApplicationVersion(QString::fromLatin1(
         marvkao::kVersion.data(), static_cast<qsizetype>(marvkao::kVersion.size())));
     QApplication::setWindowIcon(ProgramIcon());

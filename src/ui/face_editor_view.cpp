@@ -3,8 +3,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <string>
 #include <utility>
 
 #include "ui/editor_actions.h"
@@ -25,9 +27,17 @@ int SortedPosition(const QComboBox& combo, const QString& label) {
     return position;
 }
 
+// The labels of the face files (marvkao::FaceSources), for lupdate; the combo box shows them
+// translated.
+[[maybe_unused]] constexpr const char* kSourceLabels[] = {
+    QT_TRANSLATE_NOOP("FaceSources", "Marvolen 얼굴"),
+    QT_TRANSLATE_NOOP("FaceSources", "MarvolenDX 얼굴"),
+    QT_TRANSLATE_NOOP("FaceSources", "추가 얼굴"),
+};
+
 QString SourceLabel(marvkao::FaceSourceId id) {
-    const std::string_view label = marvkao::SourceOf(id).label;
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    const std::string label(marvkao::SourceOf(id).label);
+    return QCoreApplication::translate("FaceSources", label.c_str());
 }
 
 }  // namespace

@@ -85,12 +85,13 @@ inline QString WrongPictureSize(int width, int height) {
 }
 inline QString ApproximatedPixels(std::size_t count) {
     return TrCount(
-        QT_TRANSLATE_NOOP("ui_text", "%n개의 픽셀을 가장 가까운 얼굴 색으로 바꾸었습니다."), count);
+        QT_TRANSLATE_N_NOOP("ui_text", "%n개의 픽셀을 가장 가까운 얼굴 색으로 바꾸었습니다."),
+        count);
 }
 inline QString UnsetPixels(std::size_t count) {
     return TrCount(
-        QT_TRANSLATE_NOOP("ui_text",
-                          "그림 파일이 비워 둔 %n개의 픽셀은 그 파일의 0번 색으로 채웠습니다."),
+        QT_TRANSLATE_N_NOOP("ui_text",
+                            "그림 파일이 비워 둔 %n개의 픽셀은 그 파일의 0번 색으로 채웠습니다."),
         count);
 }
 

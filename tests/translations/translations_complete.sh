@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a text of the sources has no translation: runs lupdate over the sources into a
 # copy of the translation file and looks for unfinished or empty entries.
-# usage: translations_complete.sh LUPDATE TS_FILE SOURCE_DIR...
+# usage: translations_complete.sh LUPDATE TS_FILE [LUPDATE_OPTION...] SOURCE_DIR...
 set -euo pipefail
 lupdate="$1"
 ts_file="$2"
