@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
+#include <memory>
 
 #include "editor_fixture.h"
 #include "ui/about_dialog.h"
@@ -40,7 +41,7 @@ TEST(EditorLanguage, FollowsTheFirstLanguageTheUserAsksFor) {
 void UninstallLanguage() {
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
-        delete translator;
+        const std::unique_ptr<QTranslator> owned(translator);  // the application let it go
     }
 }
 
