@@ -29,6 +29,8 @@ std::optional<QString> MessageFor(EditorError error) {
         case EditorError::UnsupportedImage:
             return ui_text::UnsupportedImage();
         case EditorError::SaveFailed:
+        // Undo and redo say why themselves (face_editor_history.cpp).
+        case EditorError::FileChangedOnDisk:
             return ui_text::SaveFailed();
         case EditorError::NotAvailable:
         case EditorError::PictureUnreadable:

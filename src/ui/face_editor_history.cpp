@@ -40,10 +40,14 @@ void CFaceEditorDlg::ReportWriteStep(const marvkao::Status<EditorError>& status,
         case EditorError::FileChangedOnDisk:
             m_prompts.ShowMessage(this, refusedText);
             return;
-        default:
-            m_prompts.ShowMessage(this, ui_text::SaveFailed());
-            return;
+        case EditorError::SaveFailed:
+        case EditorError::NamesUnreadable:
+        case EditorError::PictureUnreadable:
+        case EditorError::UnsupportedFormat:
+        case EditorError::UnsupportedImage:
+            break;
     }
+    m_prompts.ShowMessage(this, ui_text::SaveFailed());
 }
 
 void CFaceEditorDlg::OnUndoWrite() {

@@ -29,6 +29,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kRecordBytes = 1920;
 const QString kUndoRefused =
     QStringLiteral("파일이 다른 프로그램에서 바뀌어 실행 취소할 수 없습니다.");
+const QString kRedoRefused =
+    QStringLiteral("파일이 다른 프로그램에서 바뀌어 다시 실행할 수 없습니다.");
 const QString kRestoreItem = QStringLiteral("원래 얼굴로 되돌리기");
 const QColor kMarkColour(0, 90, 255);
 
@@ -148,33 +150,43 @@ TEST_F(WriteHistoryWindowTest, UndoAndRedoRewriteTheRecordAndShowItAtOnce) {
     EXPECT_TRUE(m_prompts.messages.empty());
 }
 
-TEST_F(WriteHistoryWindowTest, UndoIsRefusedWhenAnotherProgramChangedTheFile) {
+TEST_F(WriteHistoryWindowTest, UndoAndRedoAreRefusedWhenAnotherProgramChangedTheFile) {
     struct Case {
         const char* name;
+        bool redo;  // the refused step is a redo after an undo (else the undo)
         std::function<Bytes(Bytes)> change;
     };
+    const auto rewriteRecord = [](Bytes b) { return WithRecord(b, 4, Bytes(kRecordBytes, 0x33)); };
     const Case cases[] = {
-        {"record rewritten", [](Bytes b) { return WithRecord(b, 4, Bytes(kRecordBytes, 0x33)); }},
-        {"face appended",
+        {"undo, record rewritten", false, rewriteRecord},
+        {"undo, face appended", false,
          [](Bytes b) {
              b.insert(b.end(), kRecordBytes, 0x44);
              return b;
          }},
-        {"last byte cut", [](Bytes b) { return Bytes(b.begin(), b.end() - 1); }},
+        {"undo, last byte cut", false, [](Bytes b) { return Bytes(b.begin(), b.end() - 1); }},
+        {"redo, record rewritten", true, rewriteRecord},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         OpenWithTwoFiles();
         ReplaceFace(3, Diagonal());
+        if (testCase.redo) Undo();
         const Bytes changed = testCase.change(DataFile());
         marvkao::test::WriteAllBytes(GameFile("KAODATA.MV"), changed);
 
-        Undo();
-        EXPECT_EQ(m_prompts.MessageTexts(), std::vector<QString>{kUndoRefused});
+        if (testCase.redo) {
+            Press(Qt::Key_Y, Qt::ControlModifier);
+        } else {
+            Undo();
+        }
+        EXPECT_EQ(m_prompts.MessageTexts(),
+                  std::vector<QString>{testCase.redo ? kRedoRefused : kUndoRefused});
         EXPECT_EQ(DataFile(), changed);
         EXPECT_EQ(marvkao::test::ReadAllBytes(GameFile("KAODATA.MV.bak")), m_dataOriginal);
-        EXPECT_TRUE(Action(EditorCommand::UndoWrite)->isEnabled()) << "the step stays";
-        EXPECT_FALSE(Action(EditorCommand::RedoWrite)->isEnabled());
+        // The refused step stays where it was.
+        EXPECT_EQ(Action(EditorCommand::UndoWrite)->isEnabled(), !testCase.redo);
+        EXPECT_EQ(Action(EditorCommand::RedoWrite)->isEnabled(), testCase.redo);
 
         CloseEditor();
         m_prompts.messages.clear();
