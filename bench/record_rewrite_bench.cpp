@@ -1,0 +1,148 @@
+// Benchmark of the checked rewrite that undo and redo of the editor's write history use: the
+// record and the file size read and compared, then the record written in place and flushed,
+// against the plain in-place write of one record ("그림 교체" without its backup step). Only the
+// one record may be read, so the size of the face file must not matter. After the run the
+// ratios are printed:
+//   RewriteRecordIfUnchanged/100000 / WriteFaceRecord/100000            goal at most 2
+//   RewriteRecordIfUnchanged/100000 / RewriteRecordIfUnchanged/1000     goal at most 2
+//
+// Run: build/bin/marvkao-bench-rewrite [--benchmark_filter=...] [other Google Benchmark flags]
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "facedata/face_image.h"
+#include "picture/guarded_record_write.h"
+#include "picture/record_write.h"
+#include "ratio_reporter.h"
+#include "split_mix.h"
+
+namespace {
+
+using namespace marvkao;
+
+using bench::SplitMix64;
+
+const std::filesystem::path& BenchFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() /
+                    ("marvkao-rewrite-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+PlanarFaceImage RandomRecord(SplitMix64& random) {
+    PlanarFaceImage record{};
+    for (std::size_t j = 0; j < record.size(); j += 8) {
+        const std::uint64_t bits = random();
+        std::memcpy(record.data() + j, &bits, 8);
+    }
+    return record;
+}
+
+// A face file of `count` random faces, made once per size and kept for the run.
+const std::string& FaceFileFor(std::int64_t count) {
+    static std::map<std::int64_t, std::string> files;
+    if (const auto found = files.find(count); found != files.end()) return found->second;
+    const std::string path =
+        (BenchFolder() / ("KAODATA-" + std::to_string(count) + ".MV")).string();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    SplitMix64 random(static_cast<std::uint64_t>(count));
+    for (std::int64_t n = 0; n < count; ++n) {
+        const PlanarFaceImage record = RandomRecord(random);
+        file.write(reinterpret_cast<const char*>(record.data()), kPlanarFaceBytes);
+    }
+    if (!file) throw std::runtime_error("cannot write the benchmark file");
+    return files.emplace(count, path).first->second;
+}
+
+const std::string* FaceFileOrSkip(benchmark::State& state) {
+    try {
+        return &FaceFileFor(state.range(0));
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
+}
+
+// The face in the middle of the file, as a step of the history names it.
+int MiddleId(const benchmark::State& state) { return static_cast<int>(state.range(0) / 2 + 1); }
+
+// The reference: the record written in place and flushed, with no check.
+void WriteFaceRecordBench(benchmark::State& state) {
+    const std::string* path = FaceFileOrSkip(state);
+    if (path == nullptr) return;
+    SplitMix64 random(7);
+    const PlanarFaceImage records[2] = {RandomRecord(random), RandomRecord(random)};
+    int next = 0;
+    for (auto _ : state) {
+        if (!WriteFaceRecord(*path, MiddleId(state), records[next])) {
+            state.SkipWithError("cannot write the benchmark file");
+            break;
+        }
+        next = 1 - next;
+    }
+}
+
+// Undo and redo in turn: each step checks that the record and the size are what the other left.
+void RewriteRecordIfUnchangedBench(benchmark::State& state) {
+    const std::string* path = FaceFileOrSkip(state);
+    if (path == nullptr) return;
+    const int id = MiddleId(state);
+    SplitMix64 random(11);
+    const PlanarFaceImage records[2] = {RandomRecord(random), RandomRecord(random)};
+    if (!WriteFaceRecord(*path, id, records[0])) {
+        state.SkipWithError("cannot write the benchmark file");
+        return;
+    }
+    RecordOnDisk expected{std::filesystem::file_size(*path), records[0]};
+    int next = 1;
+    for (auto _ : state) {
+        if (!RewriteRecordIfUnchanged(*path, id, expected, records[next])) {
+            state.SkipWithError("the checked rewrite was refused");
+            break;
+        }
+        expected.record = records[next];
+        next = 1 - next;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("WriteFaceRecord", WriteFaceRecordBench)
+        ->Arg(1000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("RewriteRecordIfUnchanged", RewriteRecordIfUnchangedBench)
+        ->Arg(1000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    marvkao::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.HasAny()) {
+        std::fprintf(reporter.RatioStream(), "\nRatios of the best CPU times:\n");
+        reporter.PrintRatio("RewriteRecordIfUnchanged/100000", "WriteFaceRecord/100000", 2.0);
+        reporter.PrintRatio("RewriteRecordIfUnchanged/100000", "RewriteRecordIfUnchanged/1000",
+                            2.0);
+    }
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchFolder(), ignored);
+    return 0;
+}
