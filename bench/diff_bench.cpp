@@ -7,22 +7,21 @@
 // Run: build/bin/marvkao-bench-diff [--benchmark_filter=...] [other Google Benchmark flags]
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "facedata/face_image.h"
 #include "picture/face_file_compare.h"
+#include "random_record.h"
 #include "ratio_reporter.h"
+#include "scratch_folder.h"
 #include "split_mix.h"
 
 namespace {
@@ -32,13 +31,8 @@ using namespace marvkao;
 using bench::SplitMix64;
 
 const std::filesystem::path& BenchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("marvkao-diff-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const bench::ScratchFolder folder("marvkao-diff-bench");
+    return folder.Path();
 }
 
 struct FilePair {
@@ -60,12 +54,8 @@ const FilePair& FilesFor(std::int64_t count, std::int64_t changedPercent) {
     std::ofstream current(made.current, std::ios::binary | std::ios::trunc);
     std::ofstream original(made.original, std::ios::binary | std::ios::trunc);
     SplitMix64 random(static_cast<std::uint64_t>(count));
-    PlanarFaceImage record{};
     for (std::int64_t n = 0; n < count; ++n) {
-        for (std::size_t j = 0; j < record.size(); j += 8) {
-            const std::uint64_t bits = random();
-            std::memcpy(record.data() + j, &bits, 8);
-        }
+        PlanarFaceImage record = bench::RandomRecord(random);
         original.write(reinterpret_cast<const char*>(record.data()), kPlanarFaceBytes);
         if (n * changedPercent / 100 != (n + 1) * changedPercent / 100) {
             record[n % kPlanarFaceBytes] ^= 0x81;
@@ -142,7 +132,5 @@ int main(int argc, char** argv) {
         reporter.PrintRatio("DiffFaceFiles/100000/100", "ReadBothFaceFiles/100000", 2.0);
     }
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(BenchFolder(), ignored);
     return 0;
 }

@@ -9,47 +9,33 @@
 // Run: build/bin/marvkao-bench-rewrite [--benchmark_filter=...] [other Google Benchmark flags]
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "facedata/face_image.h"
 #include "picture/guarded_record_write.h"
 #include "picture/record_write.h"
+#include "random_record.h"
 #include "ratio_reporter.h"
+#include "scratch_folder.h"
 #include "split_mix.h"
 
 namespace {
 
 using namespace marvkao;
 
+using bench::RandomRecord;
 using bench::SplitMix64;
 
 const std::filesystem::path& BenchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("marvkao-rewrite-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
-
-PlanarFaceImage RandomRecord(SplitMix64& random) {
-    PlanarFaceImage record{};
-    for (std::size_t j = 0; j < record.size(); j += 8) {
-        const std::uint64_t bits = random();
-        std::memcpy(record.data() + j, &bits, 8);
-    }
-    return record;
+    static const bench::ScratchFolder folder("marvkao-rewrite-bench");
+    return folder.Path();
 }
 
 // A face file of `count` random faces, made once per size and kept for the run.
@@ -142,7 +128,5 @@ int main(int argc, char** argv) {
                             2.0);
     }
     benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(BenchFolder(), ignored);
     return 0;
 }
