@@ -9,6 +9,8 @@
 // Run: build/bin/marvkao-bench-rewrite [--benchmark_filter=...] [other Google Benchmark flags]
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +40,14 @@ const std::filesystem::path& BenchFolder() {
     return folder.Path();
 }
 
+void SyncToDisk(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) throw std::runtime_error("cannot open the benchmark file");
+    const int synced = ::fsync(fd);
+    ::close(fd);
+    if (synced != 0) throw std::runtime_error("cannot flush the benchmark file");
+}
+
 // A face file of `count` random faces, made once per size and kept for the run.
 const std::string& FaceFileFor(std::int64_t count) {
     static std::map<std::int64_t, std::string> files;
@@ -50,7 +60,11 @@ const std::string& FaceFileFor(std::int64_t count) {
         const PlanarFaceImage record = RandomRecord(random);
         file.write(reinterpret_cast<const char*>(record.data()), kPlanarFaceBytes);
     }
+    file.close();
     if (!file) throw std::runtime_error("cannot write the benchmark file");
+    // On disk before any measurement: the first flushed write would otherwise pay for writing
+    // out the whole new file.
+    SyncToDisk(path);
     return files.emplace(count, path).first->second;
 }
 
