@@ -68,6 +68,8 @@ const ActionDefinition kDefinitions[] = {
      [](const Session& s) { return s.CanSaveWorkingPicture(); }},
     {EditorCommand::ChangeGameFolder, QT_TRANSLATE_NOOP("EditorActions", "게임 폴더 바꾸기..."), "",
      0, Always},
+    {EditorCommand::OpenPainterForFace, QT_TRANSLATE_NOOP("EditorActions", "얼굴 그리기..."), "", 0,
+     [](const Session& s) { return s.OpenFile() != nullptr; }},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

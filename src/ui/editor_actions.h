@@ -30,12 +30,13 @@ enum class EditorCommand {
     SelectRight,
     SelectUp,
     SelectDown,
-    UndoWrite,          // "실행 취소": the latest write to a face file (Ctrl+Z)
-    RedoWrite,          // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
-    RestoreFromBackup,  // "원래 얼굴로 되돌리기" in the menu of a face: that face
-    ShowChangedFaces,   // "바뀐 얼굴 보기": on or off
-    OpenPainter,        // "얼굴 그리기...": the painter window on the working picture
-    ChangeGameFolder,   // "게임 폴더 바꾸기..."
+    UndoWrite,           // "실행 취소": the latest write to a face file (Ctrl+Z)
+    RedoWrite,           // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
+    RestoreFromBackup,   // "원래 얼굴로 되돌리기" in the menu of a face: that face
+    ShowChangedFaces,    // "바뀐 얼굴 보기": on or off
+    OpenPainter,         // "얼굴 그리기...": the painter window on the working picture
+    ChangeGameFolder,    // "게임 폴더 바꾸기..."
+    OpenPainterForFace,  // "얼굴 그리기..." in the menu of a face: selects it first
     Count
 };
 

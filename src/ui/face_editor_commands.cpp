@@ -10,6 +10,7 @@
 
 #include "ui/about_dialog.h"
 #include "ui/face_editor_dlg.h"
+#include "ui/face_painter_link.h"
 #include "ui/face_picture_files.h"
 #include "ui/file_system_text.h"
 #include "ui/ui_texts.h"
@@ -93,6 +94,13 @@ void CFaceEditorDlg::OnImportForMenuFace() {
     // writes over it.
     if (!m_session.Select(m_nMenuSlot)) return;
     OnImportPicture();
+}
+
+void CFaceEditorDlg::OnPainterForMenuFace() {
+    // The painter draws on this face: select it first, as a double click on it does. The face
+    // already selected keeps what the working picture holds for it.
+    if (m_nMenuSlot != m_session.SelectedSlot() && !m_session.Select(m_nMenuSlot)) return;
+    m_painterLink->Open();
 }
 
 void CFaceEditorDlg::ImportPictureFile(const QString& path) {

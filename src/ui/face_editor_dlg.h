@@ -118,6 +118,7 @@ private:
     void ImportPictureFile(const QString& path);
     void OnSaveMenuFace();
     void OnImportForMenuFace();
+    void OnPainterForMenuFace();
     void ShowAboutBox();
     bool MayClose();
 

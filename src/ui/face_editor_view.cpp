@@ -97,6 +97,7 @@ void CFaceEditorDlg::ConnectActions() {
     actions.OnTriggered(EditorCommand::ImportPictureForFace, [this] { OnImportForMenuFace(); });
     actions.OnTriggered(EditorCommand::About, [this] { ShowAboutBox(); });
     actions.OnTriggered(EditorCommand::OpenPainter, [this] { m_painterLink->Open(); });
+    actions.OnTriggered(EditorCommand::OpenPainterForFace, [this] { OnPainterForMenuFace(); });
     actions.OnTriggered(EditorCommand::Close, [this] { close(); });
     actions.OnTriggered(EditorCommand::ChangeGameFolder, [this] { OnChangeGameFolder(); });
     using face_grid::SelectionStep;

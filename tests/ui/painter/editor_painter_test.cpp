@@ -341,3 +341,35 @@ TEST_F(EditorPainterTest, PainterWriteIsAStepOfTheEditorsWriteHistory) {
     EXPECT_TRUE(Painter()->isWindowModified());
     EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
 }
+
+// "얼굴 그리기..." in the menu of a face draws on that face, as a double click on it does: the
+// painter's "그림 교체" then writes over that face and no other. The face already selected keeps
+// what was drawn on it.
+TEST_F(EditorPainterTest, PainterFromTheMenuOfAFaceDrawsOnThatFace) {
+    OpenWithFaces(20);
+    const auto openFromMenuOf = [this](int slot) {
+        const auto menu = Editor().BuildPictureMenu(face_grid::CellRect(slot).center());
+        ASSERT_NE(menu, nullptr);
+        QAction* item = menu->actions().back();
+        ASSERT_EQ(item->text(), QStringLiteral("얼굴 그리기..."));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        Settle();
+    };
+    openFromMenuOf(6);
+    ASSERT_NE(Painter(), nullptr);
+    EXPECT_EQ(Editor().SelectedSlot(), 6);
+    EXPECT_EQ(PainterPicture(), FaceImage(7));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 7[*]"));
+
+    Draw(RowStroke(11));
+    const IndexedFaceImage drawn = WithRowDrawn(FaceImage(7), 11);
+    Painter()->close();
+    Settle();
+    openFromMenuOf(6);
+    EXPECT_EQ(PainterPicture(), drawn);
+    EXPECT_EQ(Editor().WorkingPicture(), drawn);
+    ClickPainterWrite();
+    EXPECT_TRUE(m_prompts.messages.empty());
+    EXPECT_EQ(FaceFile(), marvkao::test::WithRecord(m_original, 7, marvkao::test::Encoded(drawn)));
+}
