@@ -54,7 +54,9 @@ Status<WriteStepError> WriteHistory::Redo() { return Step(false); }
 Status<WriteStepError> WriteHistory::Step(bool undo) {
     if (undo ? !m_stack.canUndo() : !m_stack.canRedo()) return WriteStepError::NothingToDo;
     const int index = undo ? m_stack.index() - 1 : m_stack.index();
-    const auto* command = static_cast<const WriteRecordCommand*>(m_stack.command(index));
+    // The stack owns its commands; it hands them out as const only.
+    auto* command = const_cast<WriteRecordCommand*>(
+        static_cast<const WriteRecordCommand*>(m_stack.command(index)));
     const auto written = undo ? command->WriteBefore() : command->WriteAfter();
     if (!written) {
         const WriteStepError error = FromGuardedWriteError(written.error());

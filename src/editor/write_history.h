@@ -27,7 +27,8 @@ enum class WriteStepError {
 // (replace, import, drop, the painter's replace, a face written back from the backup) is one
 // step, which Undo writes back and Redo writes again, each through the same in-place, flushed
 // write and only over the record the other left there. A refused step writes nothing and
-// leaves the history where it was.
+// leaves the history where it was; a step whose write failed part way stays too, and trying it
+// again writes over what that write left.
 class WriteHistory : public QObject {
     Q_OBJECT
 public:

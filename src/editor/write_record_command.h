@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUndoCommand>
+#include <optional>
 #include <string>
 
 #include "picture/guarded_record_write.h"
@@ -22,18 +23,27 @@ public:
     int Id() const { return m_nId; }
 
     // Writes the record as it was before the write, when the file holds what the write left.
-    Status<GuardedWriteError> WriteBefore() const;
+    Status<GuardedWriteError> WriteBefore();
     // Writes the record as the write left it, when the file holds what was there before.
-    Status<GuardedWriteError> WriteAfter() const;
+    Status<GuardedWriteError> WriteAfter();
 
     void undo() override {}
     void redo() override {}
 
 private:
+    // Writes `replacement` when the file holds `expected`, or what the last write of this step
+    // left when that one failed part way: the step can be tried again, and only this step's
+    // own unfinished write is taken for no change by another program.
+    Status<GuardedWriteError> Rewrite(const RecordOnDisk& expected,
+                                      const PlanarFaceImage& replacement);
+
     std::string m_strPath;
     int m_nId;
     RecordOnDisk m_before;
     RecordOnDisk m_after;
+    // What a write of this step that failed part way left on disk. Until it is tried again only
+    // the same way can come to this step: the history stays where it was.
+    std::optional<RecordOnDisk> m_leftPartWay;
 };
 
 }  // namespace marvkao

@@ -360,6 +360,63 @@ TEST_F(WriteHistoryWindowTest, WriteThatFailedPartWayIsUndoneWhole) {
     EXPECT_EQ(DataFile(), m_dataOriginal);
 }
 
+// An undo or redo whose own write fails part way says so and keeps the step; once the file can
+// take the write again, the same step is tried again and puts the whole record in place (what
+// the failed write left is no change by another program).
+TEST_F(WriteHistoryWindowTest, StepWhoseWriteFailedPartWayCanBeTriedAgain) {
+    struct Case {
+        const char* name;
+        bool redo;
+    };
+    for (const Case& testCase : {Case{"undo", false}, Case{"redo", true}}) {
+        SCOPED_TRACE(testCase.name);
+        OpenWithTwoFiles();
+        ClickButton(IDC_NEXT_PAGE);  // face 16, bytes 28800 ... 30719, in slot 0
+        ReplaceFace(0, Diagonal());
+        const Bytes replaced = DataFile();
+        if (testCase.redo) Undo();
+        const Bytes expected = testCase.redo ? replaced : m_dataOriginal;
+        const Bytes before = DataFile();
+        const EditorCommand step =
+            testCase.redo ? EditorCommand::RedoWrite : EditorCommand::UndoWrite;
+        const std::string path = GameFile("KAODATA.MV");
+        const int code = marvkao::test::RunInChild([&] {
+            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+                return marvkao::test::kChildPreconditionFailed;
+            rlimit unlimited{};
+            if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+                return marvkao::test::kChildPreconditionFailed;
+            rlimit limit = unlimited;
+            limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return marvkao::test::kChildPreconditionFailed;
+            Action(step)->trigger();
+            Settle();
+            if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+                return marvkao::test::kChildPreconditionFailed;
+            std::ifstream written(path, std::ios::binary);
+            const Bytes partly((std::istreambuf_iterator<char>(written)),
+                               std::istreambuf_iterator<char>());
+            if (partly == before || partly == expected)
+                return marvkao::test::kChildPreconditionFailed;
+            if (m_prompts.MessageTexts() !=
+                std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")}) {
+                return 10;
+            }
+            if (!Action(step)->isEnabled()) return 11;
+            Action(step)->trigger();
+            Settle();
+            return m_prompts.messages.size() == 1 ? 0 : 12;
+        });
+        EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
+        EXPECT_EQ(DataFile(), expected);
+        CloseEditor();
+        m_prompts.messages.clear();
+        std::filesystem::remove(GameFile("KAODATA.MV.bak"));
+        marvkao::test::WriteAllBytes(GameFile("KAODATA.MV"), m_dataOriginal);
+    }
+}
+
 TEST_F(WriteHistoryWindowTest, ChangedFacesAreMarkedBesideTheirTileOnlyWhileShown) {
     OpenWithTwoFiles();
     const QImage untouched = Shot();
