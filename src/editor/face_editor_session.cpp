@@ -1,5 +1,6 @@
 #include "editor/face_editor_session.h"
 
+#include "facedata/face_codec.h"
 #include "facedata/face_names.h"
 #include "picture/bitmap_import.h"
 #include "picture/face_replace.h"
@@ -274,8 +275,13 @@ Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {
     const std::optional<RecordOnDisk> before = WriteHistory::ReadRecordBeforeWrite(path, *id);
     const auto replaced = ReplaceFace(path, *id, m_workingPicture);
     if (!replaced && !RecordMayHaveChanged(replaced.error())) return EditorError::SaveFailed;
-    // Also a write that failed part way is a step: undo puts back what was there before.
-    if (before) m_history.AddWrite(path, *id, *before, QStringLiteral("replace"));
+    // Also a write that failed part way is a step: undo puts back what was there before, redo
+    // writes the whole picture.
+    if (before) {
+        PlanarFaceImage meant{};
+        EncodePlanarFace(m_workingPicture, meant);
+        m_history.AddWrite(path, *id, *before, QStringLiteral("replace"), meant);
+    }
     m_file->StorePicture(*id, m_workingPicture);
     emit facesChanged();
     emit pageChanged();

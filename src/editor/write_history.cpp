@@ -40,11 +40,17 @@ std::optional<RecordOnDisk> WriteHistory::ReadRecordBeforeWrite(const std::strin
 }
 
 void WriteHistory::AddWrite(const std::string& path, int id, const RecordOnDisk& before,
-                            const QString& text) {
-    const auto after = ReadRecordOnDisk(path, id);
-    if (!after) return;
+                            const QString& text, const std::optional<PlanarFaceImage>& meant) {
+    const auto onDisk = ReadRecordOnDisk(path, id);
+    if (!onDisk) return;
+    RecordOnDisk after = onDisk.value();
+    std::optional<RecordOnDisk> leftPartWay;
+    if (meant && *meant != after.record) {
+        leftPartWay = after;
+        after.record = *meant;
+    }
     m_stack.push(
-        std::make_unique<WriteRecordCommand>(path, id, before, after.value(), text).release());
+        std::make_unique<WriteRecordCommand>(path, id, before, after, text, leftPartWay).release());
 }
 
 Status<WriteStepError> WriteHistory::Undo() { return Step(true); }

@@ -38,9 +38,12 @@ public:
     // Before a write: record `id` of the face file as it is now, or nothing when the file holds
     // no such record (then no step can be kept for the write).
     static std::optional<RecordOnDisk> ReadRecordBeforeWrite(const std::string& path, int id);
-    // After a successful write over record `id`, whose content before was `before`: keeps the
-    // step (text: what the user did). Does nothing when the record cannot be read back.
-    void AddWrite(const std::string& path, int id, const RecordOnDisk& before, const QString& text);
+    // After a write over record `id`, whose content before was `before`: keeps the step (text:
+    // what the user did). Does nothing when the record cannot be read back. `meant` is the
+    // record the write was to leave: when the write failed part way, undo expects what it left
+    // on disk and redo writes `meant` whole.
+    void AddWrite(const std::string& path, int id, const RecordOnDisk& before, const QString& text,
+                  const std::optional<PlanarFaceImage>& meant = std::nullopt);
 
     bool CanUndo() const { return m_stack.canUndo(); }
     bool CanRedo() const { return m_stack.canRedo(); }

@@ -3,8 +3,14 @@
 namespace marvkao {
 
 WriteRecordCommand::WriteRecordCommand(std::string path, int id, RecordOnDisk before,
-                                       RecordOnDisk after, const QString& text)
-    : QUndoCommand(text), m_strPath(std::move(path)), m_nId(id), m_before(before), m_after(after) {}
+                                       RecordOnDisk after, const QString& text,
+                                       std::optional<RecordOnDisk> leftPartWay)
+    : QUndoCommand(text),
+      m_strPath(std::move(path)),
+      m_nId(id),
+      m_before(before),
+      m_after(after),
+      m_leftPartWay(leftPartWay) {}
 
 Status<GuardedWriteError> WriteRecordCommand::WriteBefore() {
     // The size is checked against the file as the write left it; a write in place keeps it.

@@ -16,8 +16,9 @@ namespace marvkao {
 // so that a refused step leaves the stack where it was; undo() and redo() here only count.
 class WriteRecordCommand : public QUndoCommand {
 public:
+    // `leftPartWay`: the write itself failed part way and left this on disk (see below).
     WriteRecordCommand(std::string path, int id, RecordOnDisk before, RecordOnDisk after,
-                       const QString& text);
+                       const QString& text, std::optional<RecordOnDisk> leftPartWay = std::nullopt);
 
     const std::string& Path() const { return m_strPath; }
     int Id() const { return m_nId; }

@@ -360,6 +360,44 @@ TEST_F(WriteHistoryWindowTest, WriteThatFailedPartWayIsUndoneWhole) {
     EXPECT_EQ(DataFile(), m_dataOriginal);
 }
 
+// A replace that fails part way is undone whole, and its redo writes the picture the user meant,
+// not the broken record the failed write left.
+TEST_F(WriteHistoryWindowTest, RedoOfAReplaceThatFailedPartWayWritesTheWholePicture) {
+    OpenWithTwoFiles();
+    marvkao::test::WriteAllBytes(GameFile("KAODATA.MV.bak"), m_dataOriginal);
+    ClickButton(IDC_NEXT_PAGE);  // face 16, bytes 28800 ... 30719, in slot 0
+    marvkao::test::WriteAllBytes(ProgramFile("picture.bmp"), BuildBitmapFile({}, Diagonal()));
+    m_prompts.openFileAnswers.push_back(QString::fromStdString(ProgramFile("picture.bmp")));
+    ClickButton(IDC_OPEN_PICTURE);
+    const std::string path = GameFile("KAODATA.MV");
+    const Bytes original = m_dataOriginal;
+    const int code = marvkao::test::RunInChild([&] {
+        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            return marvkao::test::kChildPreconditionFailed;
+        rlimit unlimited{};
+        if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+            return marvkao::test::kChildPreconditionFailed;
+        rlimit limit = unlimited;
+        limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return marvkao::test::kChildPreconditionFailed;
+        Action(EditorCommand::ReplacePicture)->trigger();
+        Settle();
+        if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+            return marvkao::test::kChildPreconditionFailed;
+        if (marvkao::test::ReadAllBytes(path) == original)
+            return marvkao::test::kChildPreconditionFailed;
+        Action(EditorCommand::UndoWrite)->trigger();
+        Settle();
+        if (marvkao::test::ReadAllBytes(path) != original) return 10;
+        Action(EditorCommand::RedoWrite)->trigger();
+        Settle();
+        if (m_prompts.messages.size() != 1) return 11;
+        return Shows(0, Diagonal()) ? 0 : 12;
+    });
+    EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
+    EXPECT_EQ(DataFile(), WithRecord(m_dataOriginal, 16, Encoded(Diagonal())));
+}
+
 // An undo or redo whose own write fails part way says so and keeps the step; once the file can
 // take the write again, the same step is tried again and puts the whole record in place (what
 // the failed write left is no change by another program).
