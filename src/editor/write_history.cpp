@@ -99,7 +99,10 @@ Status<WriteStepError> WriteHistory::RestoreFromBackup(const std::string& path, 
         RewriteRecordIfUnchanged(path, id, current.value(), original.value().record);
     if (!written) {
         const WriteStepError error = FromGuardedWriteError(written.error());
-        if (error == WriteStepError::WriteFailed) ReportRewritten(path, id);
+        if (error != WriteStepError::WriteFailed) return error;
+        // Also a write that failed part way is a step: undo puts the face back whole.
+        AddWrite(path, id, current.value(), text, original.value().record);
+        ReportRewritten(path, id);
         return error;
     }
     RecordOnDisk after = current.value();

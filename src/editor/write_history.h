@@ -53,7 +53,8 @@ public:
     // "원래 얼굴로 되돌리기": possible when the face file's backup copy holds face `id` and the
     // face differs from it.
     bool CanRestoreFromBackup(const std::string& path, int id) const;
-    // Writes face `id` back from the backup copy as one step of the history.
+    // Writes face `id` back from the backup copy as one step of the history (also when the
+    // write fails part way: its undo puts the face back whole).
     Status<WriteStepError> RestoreFromBackup(const std::string& path, int id, const QString& text);
 
     const QUndoStack& Stack() const { return m_stack; }

@@ -398,6 +398,46 @@ TEST_F(WriteHistoryWindowTest, RedoOfAReplaceThatFailedPartWayWritesTheWholePict
     EXPECT_EQ(DataFile(), WithRecord(m_dataOriginal, 16, Encoded(Diagonal())));
 }
 
+// "원래 얼굴로 되돌리기" that fails part way is a step as a replace is: undo puts the face back
+// whole as it was before.
+TEST_F(WriteHistoryWindowTest, RestoreThatFailedPartWayIsUndoneWhole) {
+    OpenWithTwoFiles();
+    ClickButton(IDC_NEXT_PAGE);  // face 16, bytes 28800 ... 30719, in slot 0
+    ReplaceFace(0, Diagonal());
+    const Bytes replaced = DataFile();
+    const std::string path = GameFile("KAODATA.MV");
+    const int code = marvkao::test::RunInChild([&] {
+        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            return marvkao::test::kChildPreconditionFailed;
+        rlimit unlimited{};
+        if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+            return marvkao::test::kChildPreconditionFailed;
+        rlimit limit = unlimited;
+        limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return marvkao::test::kChildPreconditionFailed;
+        {
+            const std::unique_ptr<QMenu> menu =
+                Editor().BuildPictureMenu(face_grid::CellRect(0).center());
+            QAction* restore = menu ? ItemNamed(*menu, kRestoreItem) : nullptr;
+            if (restore == nullptr || !restore->isEnabled())
+                return marvkao::test::kChildPreconditionFailed;
+            restore->trigger();
+            Settle();
+        }
+        if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+            return marvkao::test::kChildPreconditionFailed;
+        const Bytes partly = marvkao::test::ReadAllBytes(path);
+        if (partly == replaced || partly == m_dataOriginal)
+            return marvkao::test::kChildPreconditionFailed;
+        Action(EditorCommand::UndoWrite)->trigger();
+        Settle();
+        if (m_prompts.messages.size() != 1) return 10;
+        return Shows(0, Diagonal()) ? 0 : 11;
+    });
+    EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
+    EXPECT_EQ(DataFile(), replaced);
+}
+
 // An undo or redo whose own write fails part way says so and keeps the step; once the file can
 // take the write again, the same step is tried again and puts the whole record in place (what
 // the failed write left is no change by another program).
