@@ -1,5 +1,6 @@
 // MarvKaoEdit: runs the face editor window once and ends when it closes.
 #include <QApplication>
+#include <QtGlobal>
 
 #include "app/face_editor_app.h"
 #include "common/version.h"
@@ -9,9 +10,11 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    // English or Korean as the user's language says; a translation that cannot be loaded leaves
-    // the texts as they are.
-    static_cast<void>(InstallLanguage(application, LanguageFor(QLocale::system())));
+    // English or Korean as the user's language says. A translation that cannot be loaded (Qt's
+    // Korean is a separate package) leaves the texts as they are; the run goes on and says so.
+    if (!InstallLanguage(application, LanguageFor(QLocale::system()))) {
+        qWarning("MarvKaoEdit: the translation for the user's language could not be loaded");
+    }
     QApplication::setApplicationVersion(QString::fromLatin1(
         marvkao::kVersion.data(), static_cast<qsizetype>(marvkao::kVersion.size())));
     QApplication::setWindowIcon(ProgramIcon());
