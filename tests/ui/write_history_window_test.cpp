@@ -7,8 +7,7 @@
 #include <QTest>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -99,6 +98,20 @@ protected:
     // The face in `slot` is painted as `face`.
     testing::AssertionResult Shows(int slot, const marvkao::IndexedFaceImage& face) {
         return ImageAppearsAt(Shot(), face_grid::CellRect(slot).topLeft(), ExpectedFaceImage(face));
+    }
+
+    // In a child process: runs `write` while the file size limit lets only the first 896 bytes
+    // of face 16's record (bytes 28800 ... 30719) be written, so a write of that face fails part
+    // way. False when the limit cannot be set or lifted again.
+    static bool WriteUnderSizeLimit(const std::function<void()>& write) {
+        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR) return false;
+        rlimit unlimited{};
+        if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0) return false;
+        rlimit limit = unlimited;
+        limit.rlim_cur = 29 * 1024;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        write();
+        return ::setrlimit(RLIMIT_FSIZE, &unlimited) == 0;
     }
 
     Bytes m_dataOriginal;
@@ -332,22 +345,14 @@ TEST_F(WriteHistoryWindowTest, WriteThatFailedPartWayIsUndoneWhole) {
     const std::string path = GameFile("KAODATA.MV");
     const Bytes original = m_dataOriginal;
     const int code = marvkao::test::RunInChild([&] {
-        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+        if (!WriteUnderSizeLimit([&] {
+                Action(EditorCommand::ReplacePicture)->trigger();
+                Settle();
+            })) {
             return marvkao::test::kChildPreconditionFailed;
-        rlimit unlimited{};
-        if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
+        }
+        if (marvkao::test::ReadAllBytes(path) == original)
             return marvkao::test::kChildPreconditionFailed;
-        rlimit limit = unlimited;
-        limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return marvkao::test::kChildPreconditionFailed;
-        Action(EditorCommand::ReplacePicture)->trigger();
-        Settle();
-        if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
-            return marvkao::test::kChildPreconditionFailed;
-        std::ifstream written(path, std::ios::binary);
-        const Bytes partly((std::istreambuf_iterator<char>(written)),
-                           std::istreambuf_iterator<char>());
-        if (partly == original) return marvkao::test::kChildPreconditionFailed;
         if (m_prompts.MessageTexts() !=
             std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")}) {
             return 10;
@@ -372,18 +377,12 @@ TEST_F(WriteHistoryWindowTest, RedoOfAReplaceThatFailedPartWayWritesTheWholePict
     const std::string path = GameFile("KAODATA.MV");
     const Bytes original = m_dataOriginal;
     const int code = marvkao::test::RunInChild([&] {
-        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+        if (!WriteUnderSizeLimit([&] {
+                Action(EditorCommand::ReplacePicture)->trigger();
+                Settle();
+            })) {
             return marvkao::test::kChildPreconditionFailed;
-        rlimit unlimited{};
-        if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
-            return marvkao::test::kChildPreconditionFailed;
-        rlimit limit = unlimited;
-        limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return marvkao::test::kChildPreconditionFailed;
-        Action(EditorCommand::ReplacePicture)->trigger();
-        Settle();
-        if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
-            return marvkao::test::kChildPreconditionFailed;
+        }
         if (marvkao::test::ReadAllBytes(path) == original)
             return marvkao::test::kChildPreconditionFailed;
         Action(EditorCommand::UndoWrite)->trigger();
@@ -407,25 +406,17 @@ TEST_F(WriteHistoryWindowTest, RestoreThatFailedPartWayIsUndoneWhole) {
     const Bytes replaced = DataFile();
     const std::string path = GameFile("KAODATA.MV");
     const int code = marvkao::test::RunInChild([&] {
-        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
-            return marvkao::test::kChildPreconditionFailed;
-        rlimit unlimited{};
-        if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
-            return marvkao::test::kChildPreconditionFailed;
-        rlimit limit = unlimited;
-        limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return marvkao::test::kChildPreconditionFailed;
-        {
+        bool offered = false;
+        const bool limited = WriteUnderSizeLimit([&] {
             const std::unique_ptr<QMenu> menu =
                 Editor().BuildPictureMenu(face_grid::CellRect(0).center());
             QAction* restore = menu ? ItemNamed(*menu, kRestoreItem) : nullptr;
-            if (restore == nullptr || !restore->isEnabled())
-                return marvkao::test::kChildPreconditionFailed;
+            offered = restore != nullptr && restore->isEnabled();
+            if (!offered) return;
             restore->trigger();
             Settle();
-        }
-        if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
-            return marvkao::test::kChildPreconditionFailed;
+        });
+        if (!limited || !offered) return marvkao::test::kChildPreconditionFailed;
         const Bytes partly = marvkao::test::ReadAllBytes(path);
         if (partly == replaced || partly == m_dataOriginal)
             return marvkao::test::kChildPreconditionFailed;
@@ -459,22 +450,13 @@ TEST_F(WriteHistoryWindowTest, StepWhoseWriteFailedPartWayCanBeTriedAgain) {
             testCase.redo ? EditorCommand::RedoWrite : EditorCommand::UndoWrite;
         const std::string path = GameFile("KAODATA.MV");
         const int code = marvkao::test::RunInChild([&] {
-            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            if (!WriteUnderSizeLimit([&] {
+                    Action(step)->trigger();
+                    Settle();
+                })) {
                 return marvkao::test::kChildPreconditionFailed;
-            rlimit unlimited{};
-            if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0)
-                return marvkao::test::kChildPreconditionFailed;
-            rlimit limit = unlimited;
-            limit.rlim_cur = 29 * 1024;  // 896 bytes of the record fit
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return marvkao::test::kChildPreconditionFailed;
-            Action(step)->trigger();
-            Settle();
-            if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0)
-                return marvkao::test::kChildPreconditionFailed;
-            std::ifstream written(path, std::ios::binary);
-            const Bytes partly((std::istreambuf_iterator<char>(written)),
-                               std::istreambuf_iterator<char>());
+            }
+            const Bytes partly = marvkao::test::ReadAllBytes(path);
             if (partly == before || partly == expected)
                 return marvkao::test::kChildPreconditionFailed;
             if (m_prompts.MessageTexts() !=
