@@ -114,6 +114,27 @@ protected:
         return ::setrlimit(RLIMIT_FSIZE, &unlimited) == 0;
     }
 
+    // Face 16 (slot 0 of page 2) selected and the diagonal taken in for it through "그림 열기";
+    // the face file already has its backup copy.
+    void TakeInDiagonalForFace16() {
+        OpenWithTwoFiles();
+        marvkao::test::WriteAllBytes(GameFile("KAODATA.MV.bak"), m_dataOriginal);
+        ClickButton(IDC_NEXT_PAGE);
+        marvkao::test::WriteAllBytes(ProgramFile("picture.bmp"), BuildBitmapFile({}, Diagonal()));
+        m_prompts.openFileAnswers.push_back(QString::fromStdString(ProgramFile("picture.bmp")));
+        ClickButton(IDC_OPEN_PICTURE);
+    }
+    // In a child process: "그림 교체" under the size limit; true when it left the face file
+    // partly written.
+    bool ReplaceFailingPartWay() {
+        const Bytes before = DataFile();
+        return WriteUnderSizeLimit([&] {
+                   Action(EditorCommand::ReplacePicture)->trigger();
+                   Settle();
+               }) &&
+               DataFile() != before;
+    }
+
     Bytes m_dataOriginal;
     Bytes m_extraOriginal;
 };
@@ -336,23 +357,11 @@ TEST_F(WriteHistoryWindowTest, UndoOfAFileMadeReadOnlyReportsTheFailureAndWrites
 // A write that fails part way leaves part of the record changed: it is a step all the same, so
 // undo puts the whole record back.
 TEST_F(WriteHistoryWindowTest, WriteThatFailedPartWayIsUndoneWhole) {
-    OpenWithTwoFiles();
-    marvkao::test::WriteAllBytes(GameFile("KAODATA.MV.bak"), m_dataOriginal);
-    ClickButton(IDC_NEXT_PAGE);  // face 16, bytes 28800 ... 30719, in slot 0
-    marvkao::test::WriteAllBytes(ProgramFile("picture.bmp"), BuildBitmapFile({}, Diagonal()));
-    m_prompts.openFileAnswers.push_back(QString::fromStdString(ProgramFile("picture.bmp")));
-    ClickButton(IDC_OPEN_PICTURE);
+    TakeInDiagonalForFace16();
     const std::string path = GameFile("KAODATA.MV");
     const Bytes original = m_dataOriginal;
     const int code = marvkao::test::RunInChild([&] {
-        if (!WriteUnderSizeLimit([&] {
-                Action(EditorCommand::ReplacePicture)->trigger();
-                Settle();
-            })) {
-            return marvkao::test::kChildPreconditionFailed;
-        }
-        if (marvkao::test::ReadAllBytes(path) == original)
-            return marvkao::test::kChildPreconditionFailed;
+        if (!ReplaceFailingPartWay()) return marvkao::test::kChildPreconditionFailed;
         if (m_prompts.MessageTexts() !=
             std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")}) {
             return 10;
@@ -368,23 +377,11 @@ TEST_F(WriteHistoryWindowTest, WriteThatFailedPartWayIsUndoneWhole) {
 // A replace that fails part way is undone whole, and its redo writes the picture the user meant,
 // not the broken record the failed write left.
 TEST_F(WriteHistoryWindowTest, RedoOfAReplaceThatFailedPartWayWritesTheWholePicture) {
-    OpenWithTwoFiles();
-    marvkao::test::WriteAllBytes(GameFile("KAODATA.MV.bak"), m_dataOriginal);
-    ClickButton(IDC_NEXT_PAGE);  // face 16, bytes 28800 ... 30719, in slot 0
-    marvkao::test::WriteAllBytes(ProgramFile("picture.bmp"), BuildBitmapFile({}, Diagonal()));
-    m_prompts.openFileAnswers.push_back(QString::fromStdString(ProgramFile("picture.bmp")));
-    ClickButton(IDC_OPEN_PICTURE);
+    TakeInDiagonalForFace16();
     const std::string path = GameFile("KAODATA.MV");
     const Bytes original = m_dataOriginal;
     const int code = marvkao::test::RunInChild([&] {
-        if (!WriteUnderSizeLimit([&] {
-                Action(EditorCommand::ReplacePicture)->trigger();
-                Settle();
-            })) {
-            return marvkao::test::kChildPreconditionFailed;
-        }
-        if (marvkao::test::ReadAllBytes(path) == original)
-            return marvkao::test::kChildPreconditionFailed;
+        if (!ReplaceFailingPartWay()) return marvkao::test::kChildPreconditionFailed;
         Action(EditorCommand::UndoWrite)->trigger();
         Settle();
         if (marvkao::test::ReadAllBytes(path) != original) return 10;
