@@ -5,6 +5,20 @@
 
 namespace marvkao::platform {
 
+// Moving and closing are the same on every system; only Close differs.
+File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_handle = other.m_handle;
+        other.m_handle = -1;
+    }
+    return *this;
+}
+
+File::~File() { Close(); }
+
 namespace {
 
 constexpr std::size_t kReadChunkBytes = 64 * 1024;

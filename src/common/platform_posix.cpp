@@ -241,19 +241,6 @@ Result<File, OpenError> File::CreateNew(const std::string& path) {
     return File(descriptor);
 }
 
-File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        Close();
-        m_handle = other.m_handle;
-        other.m_handle = -1;
-    }
-    return *this;
-}
-
-File::~File() { Close(); }
-
 void File::Close() {
     if (m_handle >= 0) ::close(static_cast<int>(m_handle));
     m_handle = -1;

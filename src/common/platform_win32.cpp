@@ -342,19 +342,6 @@ Result<File, OpenError> File::CreateNew(const std::string& path) {
     return File(reinterpret_cast<std::intptr_t>(handle));
 }
 
-File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        Close();
-        m_handle = other.m_handle;
-        other.m_handle = -1;
-    }
-    return *this;
-}
-
-File::~File() { Close(); }
-
 void File::Close() {
     if (m_handle != -1) CloseHandle(reinterpret_cast<HANDLE>(m_handle));
     m_handle = -1;
