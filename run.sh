@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds in build/, writes the demo game folder and starts the editor on
 # it. Without a display it runs the editor offscreen and saves a picture of what it shows.
 # Sourcing the file (tests do) only defines the steps.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a benchmark executable with --benchmark_format=json and fails unless its standard output
 # is one JSON document with at least one benchmark, as tools reading Google Benchmark's JSON
 # expect. The ratios, which are no part of that document, must come on standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the face data: the codec against a plain copy of one indexed face, and the load
 // of a face file with its names list at two sizes. After the run the ratios that the project's
 // goals are stated in are printed:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of comparing a face file with its backup copy (what `marvkao diff` does): both files
 // read whole and compared face by face, against reading the same two files once. After the run
 // the ratio is printed:

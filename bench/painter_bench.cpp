@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the face painter window under the offscreen platform, each against a reference
 // measured in the same run; the ratios are printed after the run:
 //   PencilStroke100At8x / Rectangles100OnWidget

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random planar face records for benchmark files: any bytes are a valid record.
 #pragma once
 

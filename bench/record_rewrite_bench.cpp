@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of the checked rewrite that undo and redo of the editor's write history use: the
 // record and the file size read and compared, then the record written in place and flushed,
 // against the plain in-place write of one record ("그림 교체" without its backup step). Only the

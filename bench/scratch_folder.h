@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of a benchmark's own for the files it measures on, under the system's temporary
 // folder, removed with everything in it when the folder object goes away (for a function-local
 // static: when the program ends).

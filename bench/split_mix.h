@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small fast generator for benchmark data, so that writing hundreds of megabytes of test faces
 // takes no time worth noting. Not for anything that must be unpredictable.
 #pragma once

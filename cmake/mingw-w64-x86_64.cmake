@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's mingw-w64. The "-posix" compilers come with the
 # POSIX thread model, which std::mutex and std::thread need; linking everything statically makes
 # programs that run without the compiler's DLLs (on Windows and under Wine).

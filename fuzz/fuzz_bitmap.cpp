@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap import: ParseFaceBitmap on any bytes, and ReadFaceBitmapFile on the same bytes as a
 // file. An accepted picture must be exactly the 5120 bytes at bfOffBits with the rows turned
 // top first, from a file whose tested header fields hold 64, 80, 8, 8 and compression 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading of a BMP file by its colours ("import --map", "convert", a picture dropped on the
 // window): the bitmap decoder and the mapping onto the face colours. Whatever the bytes, the
 // answer is a refusal or a face, and the same bytes always give the same answer, also at another

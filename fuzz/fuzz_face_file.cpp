@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Face files: ParseFaceRecords on any bytes. One record per whole 1920 bytes, ids 1 ... n in
 // order, each record holding its bytes unchanged and their decoding, and encoding the decoding
 // gives the bytes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names list: ParseNamesPiece and ParseNamesText on any bytes, ApplyFaceNames on what they give.
 // A name is never empty and never holds white space or "="; a number is the id written in the
 // piece; applying the list names only faces whose id the list gives, with the last such name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings file text: SetProfileValue followed by FindProfileValue gives the value back, every
 // byte of the original text stays in place (only the old value is replaced, or whole lines are
 // added at a line boundary), an entry that cannot be stored leaves the text unchanged, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each one for a bounded time on a
 # copy of its seed corpus (fuzz/corpus/<target>/), so the repository is never modified. Any crash,
 # sanitizer report, broken invariant, leak or timeout fails the script.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every test (window tests included) in build-asan/ with AddressSanitizer, leak checking
 # and UndefinedBehaviorSanitizer, and runs them. Any sanitizer report fails the test that caused
 # it, and so the script.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core (face files, names list, picture test, record write, backup, settings), its
 # tests and make-demo-game for 64-bit Windows with mingw-w64 in build-windows/, and runs the tests
 # under Wine. Any failing test fails the script. The Windows tests skip, with the reason, what

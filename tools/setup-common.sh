@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: install what is missing, configure and build one tree.
 # Sourced, not run. Every step says what it does.
 

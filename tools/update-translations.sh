@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the translation files in translations/ up to date with the texts of the sources (Qt's
 # lupdate, through the build's update_translations target): MarvKaoEdit_en.ts for the editor
 # (src/ui, src/editor, src/app; Korean source texts) and marvkao_en.ts for the command-line tool.

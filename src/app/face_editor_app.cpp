@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/face_editor_app.h"
 
 #include "ui/face_editor_dlg.h"

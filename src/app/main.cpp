@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MarvKaoEdit: runs the face editor window once and ends when it closes.
 #include <QApplication>
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the platform layer that are the same on every system, built on the
 // per-platform functions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer on Windows. Paths come in as UTF-8 and go to the system as UTF-16 through
 // the wide-character functions (the narrow ones would read them in the ANSI code page); paths
 // too long for the classic limit get the "\\?\" prefix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/backup_changes.h"
 
 #include "picture/face_backup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/face_editor_session.h"
 
 #include "facedata/face_codec.h"

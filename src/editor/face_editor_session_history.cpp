@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's write history: undo and redo of the writes to face files, faces written back
 // from the backup copy, and the marks of the faces that differ from it.
 

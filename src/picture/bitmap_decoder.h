@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A Windows bitmap reader that takes only what the file holds: every header form in use (OS/2

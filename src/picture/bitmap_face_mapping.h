@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A bitmap file of any form, read with the bitmap decoder and brought onto the face colours by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tested headers of a bitmap file: where its pixels lie and how to read them. Used by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Expanding the RLE8 and RLE4 pixel streams of a bitmap. Used by the bitmap decoder only.

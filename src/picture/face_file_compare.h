@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Comparing a face file with another copy of it (usually its ".bak" backup), face by face.

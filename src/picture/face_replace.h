@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Replacing one face of a face file with a picture: the one way every front end ("그림 교체" in the

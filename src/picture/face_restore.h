@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Writing faces of a face file back from a copy of it (usually its ".bak" backup).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile (INI) text form: finding and storing one value, keeping every other byte.
 
 #include <vector>

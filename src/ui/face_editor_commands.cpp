@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that ask or tell the user something: the window asks through the prompts, runs
 // the session's command and turns a failure into the message the user sees. Saving a picture
 // never writes a face file; a picture taken in reaches a face file only through "그림 교체".

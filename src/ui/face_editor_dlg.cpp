@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction, initialisation and closing of the main dialog.
 
 #include "ui/face_editor_dlg.h"

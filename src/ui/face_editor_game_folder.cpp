@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the game folder from the settings file, asked for once when none is stored; and
 // "게임 폴더 바꾸기...", which asks again whenever the user wants.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the write history: "실행 취소" and "다시 실행", "원래 얼굴로 되돌리기" in
 // the menu of a face, and "바뀐 얼굴 보기" with the marks it paints beside the changed faces.
 

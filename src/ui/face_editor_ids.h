@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Identifiers of the main dialog's controls, each listed once: the enum below and the control's

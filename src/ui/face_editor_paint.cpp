@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the face grid, the selection frame and the preview from the session's state, and
 // selection by mouse (a double click also opens the painter).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main dialog, created in template order (which is also the tab order) at
 // their template positions. Positions are given in dialog units and converted to pixels with
 // 7/4 across and 13/8 down, rounded as Windows does, giving a 600 x 496 client area.

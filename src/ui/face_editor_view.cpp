@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window shows the session: the source list, the labels and the painted area follow the
 // session's signals; the buttons and menus trigger the EditorActions.
 

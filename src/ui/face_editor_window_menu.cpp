@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window menu (a right click on the dialog's free area or Alt+Space) and the menu of a face
 // or the preview. Both hold the window's EditorActions.
 

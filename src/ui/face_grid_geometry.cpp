@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/face_grid_geometry.h"
 
 #include "facedata/face_image.h"

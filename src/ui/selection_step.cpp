@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/selection_step.h"
 
 #include "editor/face_editor_session.h"

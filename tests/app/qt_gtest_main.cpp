@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the GoogleTest cases inside a QApplication on the offscreen platform, with the Korean font
 // fallback the program itself installs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // run.sh's own steps, run by bash on a temporary copy of the build's tools: the demo game with
 // settings written only when there are none, and the start without a display, which must leave a
 // picture of the editor showing the demo faces and end successfully.

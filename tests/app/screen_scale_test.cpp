@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faces crisp at the usual screen scales: the editor, run at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2
 // by the screenshot tool, shows every face pixel of the grid and the preview as one square block
 // of whole device pixels, all of one size.

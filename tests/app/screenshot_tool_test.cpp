@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screenshot tool still runs: it writes a PNG of the editor window at the window's size,
 // showing the face it selects.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the BMP test suite through "import" (strict), "import --map" and "convert", each
 // run twice with glibc filling the heap with other bytes: a refusal is one line and leaves every
 // file as it was, an acceptance writes exactly face 5 after the backup copy (or the converted
@@ -134,12 +135,10 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, BmpSuiteCli, ::testing::ValuesIn(BmpSuiteFiles()), TestName);
+// Without the suite the table above is empty; the test below says why (skipped, or failed in CI).
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BmpSuiteCli);
 
-// The table above is empty without the suite: this says why.
-TEST(BmpSuiteCliFiles, LieBesideTheCheckout) {
-    const std::string missing = MissingBmpSuiteParts();
-    EXPECT_TRUE(missing.empty()) << missing;
-}
+TEST(BmpSuiteCliFiles, LieBesideTheCheckout) { MARVKAO_NEED_BMPSUITE(); }
 
 }  // namespace
 }  // namespace marvkao::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao convert: any 64 x 80 picture to one that picture import accepts.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao diff and marvkao restore: a face file against its backup copy, as a table of file
 // pairs; every refusal leaves both files as they were.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao export: faces out as pictures.
 
 #include <gtest/gtest.h>

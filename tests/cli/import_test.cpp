@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao import: one face in from a picture, with the backup copy kept first.
 
 #include <gtest/gtest.h>

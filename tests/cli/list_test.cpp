@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao list: where every face lies, and its name.
 
 #include <gtest/gtest.h>

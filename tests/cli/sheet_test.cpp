@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao sheet: all faces on one picture.
 
 #include <gtest/gtest.h>

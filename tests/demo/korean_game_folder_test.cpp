@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo game in a folder named in Korean, deeper than the classic 260-character path limit:
 // found, listed, read, backed up and written exactly as in any other folder, on every system.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write history of the editor: undo and redo of writes to face files, each only over what
 // the other left on disk, and faces written back from the backup copy as steps of it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the BMP test suite through both ways a picture file becomes a face: the strict
 // test of "그림 열기" (pixel values as they stand) and the reading by colour ("import --map",
 // "convert", a dropped picture). Each either refuses the file or gives one face, the same
@@ -78,13 +79,10 @@ std::uint32_t CompressionField(const std::string& path) {
                                       (static_cast<std::uint32_t>(bytes[33]) << 24));
 }
 
-TEST(BmpSuite, LiesBesideTheCheckout) {
-    const std::string missing = test::MissingBmpSuiteParts();
-    EXPECT_TRUE(missing.empty()) << missing;
-}
+TEST(BmpSuite, LiesBesideTheCheckout) { MARVKAO_NEED_BMPSUITE(); }
 
 TEST(BmpSuite, EveryFileIsRefusedOrGivesOneFaceWhateverTheHeapHeld) {
-    ASSERT_EQ(test::MissingBmpSuiteParts(), "");
+    MARVKAO_NEED_BMPSUITE();
     const std::vector<std::string> files = BmpSuiteFiles();
     int strictAccepted = 0;
     int mappedAccepted = 0;
@@ -108,7 +106,7 @@ TEST(BmpSuite, EveryFileIsRefusedOrGivesOneFaceWhateverTheHeapHeld) {
 // Files showing the same picture in the same colour depth give the same face when read by
 // colour, whatever their header form, row order or compression.
 TEST(BmpSuite, GoodFilesOfOnePictureGiveOneFace) {
-    ASSERT_EQ(test::MissingBmpSuiteParts(), "");
+    MARVKAO_NEED_BMPSUITE();
     const std::vector<std::vector<std::string>> groups = {
         {"g/pal8.bmp", "g/pal8-0.bmp", "g/pal8os2.bmp", "g/pal8rle.bmp", "g/pal8topdown.bmp",
          "g/pal8v4.bmp", "g/pal8v5.bmp", "q/pal8os2sp.bmp", "q/pal8os2v2-16.bmp",
@@ -140,7 +138,7 @@ struct KnownCase {
 // The files whose pixels the file does not all hold: refused, or, where a valid RLE stream
 // skips pixels on purpose, read with those pixels counted.
 TEST(BmpSuite, ReadsByColourOnlyWhatTheFileHolds) {
-    ASSERT_EQ(test::MissingBmpSuiteParts(), "");
+    MARVKAO_NEED_BMPSUITE();
     const KnownCase cases[] = {
         {"64x80/b/shortfile.bmp", false, 0},    {"64x80/b/badrle.bmp", false, 0},
         {"64x80/b/badrlebis.bmp", false, 0},    {"64x80/b/badrleter.bmp", false, 0},
@@ -161,7 +159,7 @@ TEST(BmpSuite, ReadsByColourOnlyWhatTheFileHolds) {
 // "그림 열기" refuses the 8-bit files whose compression field says RLE8, though their four
 // tested fields hold 64, 80, 8 and 8.
 TEST(BmpSuite, StrictTestRefusesCompressedPixels) {
-    ASSERT_EQ(test::MissingBmpSuiteParts(), "");
+    MARVKAO_NEED_BMPSUITE();
     for (const char* file : {"clr8/b/badrle.bmp", "clr8/b/badrlebis.bmp", "clr8/b/badrleter.bmp",
                              "clr8/q/pal8rletrns.bmp", "clr8/g/pal8rle.bmp"}) {
         const auto read = ReadFaceBitmapFile(BmpSuitePath(file));
@@ -200,7 +198,7 @@ std::map<std::string, QByteArray> PicturesOfEveryFormat() {
 // Cut at many lengths, each picture is refused or read the same way under two heap fills; a
 // cut bitmap is refused unless nothing of its picture was cut off.
 TEST(BmpSuite, PicturesCutShortAreRefusedOrReadTheSameEveryTime) {
-    ASSERT_EQ(test::MissingBmpSuiteParts(), "");
+    MARVKAO_NEED_BMPSUITE();
     test::TempFolder folder;
     const auto pictures = PicturesOfEveryFormat();
     EXPECT_GE(pictures.size(), 8u) << "a format could not be written";

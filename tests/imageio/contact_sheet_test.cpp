@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All faces of a file on one picture, with ids and names.
 
 #include "imageio/contact_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap file written for a face: the exact shape the picture import accepts.
 
 #include "picture/face_bitmap_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name bytes of the names list as text: code page 949, or UTF-8 for a list saved that way.
 
 #include "imageio/face_name_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading pictures of any format Qt knows onto the face colours.
 
 #include "imageio/face_picture_load.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a face as a .bmp in the accepted shape or as an indexed PNG.
 
 #include "imageio/face_picture_save.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for code that draws text: Qt's fonts need a QGuiApplication, here on the offscreen
 // platform so no display is needed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The picture that every file in tests/data/imagemagick shows (see its README), as face colour

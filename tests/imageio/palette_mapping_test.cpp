@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapping pixels of any colour onto the 8 face colours.
 
 #include "picture/palette_mapping.h"

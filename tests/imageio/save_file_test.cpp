@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file whole or not at all, with the reason when it cannot be saved.
 
 #include "imageio/save_file.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a Linux desktop needs of it; then
 # makes the Debian package and checks its name, version, dependencies and contents.
 # usage: install_test.sh BUILD_DIR VERSION

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap decoder on small hand-made files: each pixel form read exactly, RLE streams with
 // skipped pixels, and every kind of file that does not hold its whole picture refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Testing and reading a picture file for import: the four header values, hostile offsets and
 // sizes, pixel rows turned top first, the bounded read.
 

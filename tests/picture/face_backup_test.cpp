@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy of a face file kept beside it before its first write.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing one face on disk: the backup copy first, then exactly the record of the id; a
 // failure says how far it got, and nothing is written once the backup copy is missing.
 

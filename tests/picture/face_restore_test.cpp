@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing a face file with its backup, writing faces back from the backup, and the checked
 // rewrite of one record that undo and redo use. Every refusal is checked with whole-file
 // compares of both files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing one face record in place: only its 1920 bytes change, refusals change nothing, and a
 // write that fails part way (a file size limit) never goes past the record.
 

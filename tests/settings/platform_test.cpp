@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: path joining, case-insensitive lookup, file tests, the program's own path.
 
 #include <gtest/gtest.h>

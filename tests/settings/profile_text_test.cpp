@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile (INI) text form: finding a value, storing one while every other byte stays.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its settings and finds its names list: beside itself when it may, in
 // the user's configuration folder when its own folder is read-only (installed under /usr), and
 // the names list also in the installation's shared data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder: asked of the system once, then cached. Alone in its program, so that no
 // other test has filled the cache before.
 

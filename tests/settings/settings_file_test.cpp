@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing one setting: name resolution, defaults, the file form kept byte for byte,
 // whole-file replacement that never leaves a half-written or temporary file.
 

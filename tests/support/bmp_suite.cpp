@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/bmp_suite.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #if defined(__GLIBC__)
@@ -37,7 +39,8 @@ std::string MissingBmpSuiteParts() {
     if (missing.empty()) return {};
     return "the BMP test suite is missing (" + missing + " without bitmaps) in " +
            BmpSuiteFolder() +
-           ": it belongs beside the checkout, as ../shared/bmpsuite of the project folder";
+           ": it belongs beside the checkout, as ../shared/bmpsuite of the project folder "
+           "(the tests that read it are skipped without it, and fail where CI is set)";
 }
 
 std::vector<std::string> BmpSuiteFiles() {
@@ -51,6 +54,11 @@ std::vector<std::string> BmpSuiteFiles() {
 }
 
 std::string BmpSuitePath(const std::string& name) { return BmpSuiteFolder() + "/" + name; }
+
+bool BmpSuiteRequired() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && *ci != '\0';
+}
 
 #if defined(__GLIBC__)
 HeapFill::HeapFill(int fill) { ::mallopt(M_PERTURB, fill); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Running a piece of a test in a forked child process: as an unprivileged user (permission bits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What makes a file unusable on Windows, for the Windows counterparts of tests that use

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text of the sources has no translation: runs lupdate over the sources into a
 # copy of the translation file and looks for unfinished or empty entries.
 # usage: translations_complete.sh LUPDATE TS_FILE [LUPDATE_OPTION...] SOURCE_DIR...

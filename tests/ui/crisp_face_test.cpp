@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faces stay crisp at the usual screen scales: drawn on a canvas of each device pixel ratio,
 // every face pixel is a square block of whole device pixels of one size, and nothing is drawn
 // outside the face's place inside its cell.

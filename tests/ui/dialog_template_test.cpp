@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's controls, their order, texts, styles and fonts, and the layout around the
 // painted grid and preview.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Face files and the settings file that fail under the window: removed, unreadable or replaced
 // by a folder after they were listed, not writable, shorter than when they were loaded, or
 // filling up part way through a write. Every case compares whole files before and after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game folder: read from the settings file, asked for once when none is stored, changed
 // through "게임 폴더 바꾸기...".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window paints: white tiles with the faces in their colours, the names under them,
 // the red selection frame on the tile margin, and the working picture in the preview box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window: arrows move the selection (across pages at a page's edge), Page
 // Up/Down, Home/End change the page, Ctrl+O and Ctrl+S run the picture commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor in English and in Korean: the language follows the user's, Qt's own dialogs speak
 // the window's language, and every text of the window, its menus and the About box fits its
 // control in either language. The translations are installed for the whole application, so

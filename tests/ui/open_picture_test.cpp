@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "그림 열기": the picture file is tested and its pixels become the working picture.
 
 #include "bitmap_bytes.h"

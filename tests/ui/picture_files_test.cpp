@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures out and in: "그림 저장..." saves a face as a picture file, "다른 그림 가져오기..." and a
 // dropped file bring any 64 x 80 picture in as the working picture, by its colours.
 
@@ -259,6 +260,7 @@ TEST_F(PictureFilesTest, PixelsOfOtherColoursAreCountedInAMessage) {
 // An RLE bitmap that skips pixels on purpose: they take its colour 0, and the message counts
 // them after the approximated ones.
 TEST_F(PictureFilesTest, PixelsAnRleBitmapSkipsAreCountedInTheMessage) {
+    MARVKAO_NEED_BMPSUITE();
     const QString path =
         QString::fromStdString(marvkao::test::BmpSuitePath("64x80/q/pal8rletrns.bmp"));
     ImportFromPreview(path);
@@ -276,6 +278,7 @@ TEST_F(PictureFilesTest, PixelsAnRleBitmapSkipsAreCountedInTheMessage) {
 }
 
 TEST_F(PictureFilesTest, RefusedPictureSaysWhyAndChangesNothing) {
+    MARVKAO_NEED_BMPSUITE();
     marvkao::test::WriteText(ProgramFile("notes.png"), "no picture in here");
     struct Case {
         const char* what;

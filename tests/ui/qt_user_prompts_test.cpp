@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message box and file and folder dialogs behind the editor's questions.
 
 #include <gtest/gtest.h>

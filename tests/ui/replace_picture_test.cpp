@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "그림 교체": the working picture is written over the selected face, in the file and on screen.
 
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting a face with the mouse.
 
 #include "bitmap_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face files listed in the source combo box, switching between them, and the names list.
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys the window ignores, how it closes, and its window menu with the About item.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write history in the window: "실행 취소" and "다시 실행" of the writes to face files (keys
 // and window menu), refused undo after another program changed the file, steps of a face file that
 // is not shown, "원래 얼굴로 되돌리기" in the menu of a face, and the marks of "바뀐 얼굴 보기".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-demo-game OUTDIR [--settings-if-absent INI]: writes a demo game folder with the three face
 // files and the names list, replacing the files of those names in OUTDIR. With
 // --settings-if-absent, a settings file INI that does not exist yet is written with OUTDIR as the

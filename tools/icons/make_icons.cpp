@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao-icons OUTDIR NAME: writes the program icon into an icon theme tree,
 // OUTDIR/<size>x<size>/apps/NAME.png for each of the usual sizes. The icon is the program's own
 // 32 x 32 picture; whole multiples of it are enlarged pixel for pixel, other sizes smoothly.

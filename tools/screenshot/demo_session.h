@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A ready-made start for the editor on the demo game: a game folder with the demo face files and

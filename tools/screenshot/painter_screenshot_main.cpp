@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao-painter-screenshot OUTPUT.png: the face painter window on face 23 of the demo game
 // under the offscreen platform, with a few strokes drawn (a mirrored line, a filled area), the
 // difference marks on and a selection, saved as a PNG.

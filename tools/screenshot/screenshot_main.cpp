@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marvkao-screenshot OUTPUT.png: starts the editor window on a freshly written demo game under
 // the offscreen platform, moves to page 2, selects a face and saves the window as a PNG.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenshot/silent_prompts.h"
 
 void SilentPrompts::ShowMessage(QWidget*, const QString& text) {

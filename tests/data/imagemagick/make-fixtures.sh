@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the pictures of this folder with ImageMagick 6.9 (run once; the tests use the files).
 # The pattern: pixel (x, y) has face colour (x / 8 + 3 * (y / 10)) mod 8, integer division.
 set -euo pipefail

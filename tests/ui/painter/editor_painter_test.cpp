@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter window opened from the editor: how it opens, how it follows the working picture,
 // drawing into the editor's preview, its "그림 교체", and the question on closing the editor.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At the screen scale this run was started with (QT_SCALE_FACTOR, one CTest entry per factor),
 // each face pixel shows as a block of whole device pixels of one exact face colour, all blocks
 // the same size: on the canvas at several zooms, in the previews, and in the grabbed window.

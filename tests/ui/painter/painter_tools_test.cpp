@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing tools and commands of the painter window, one table: each case starts from a
 // picture, works the window with the mouse and keys as a user would and checks the picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the painter window: sequences of strokes, keys and face changes, each step
 // with the picture it must leave, and the long history.
 

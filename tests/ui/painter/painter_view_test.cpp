@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the painter window shows and how it is steered: zoom, grid, the repainted area, the
 // comparison with the face before this run, the status bar, the palette, the tool keys.
 
