@@ -15,6 +15,10 @@
         <source>Marvolen 얼굴 에디터 v%1</source>
         <translation>Marvolen Face Editor v%1</translation>
     </message>
+    <message>
+        <source>%1 %2, 사용 허가 %3</source>
+        <translation>%1 %2, licence %3</translation>
+    </message>
 </context>
 <context>
     <name>CFaceEditorDlg</name>
@@ -91,6 +95,41 @@
     </message>
 </context>
 <context>
+    <name>FaceEditorAccessible</name>
+    <message>
+        <source>첫 페이지</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>이전 페이지</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>다음 페이지</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>마지막 페이지</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>얼굴 %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>얼굴 %1: %2</source>
+        <translation>Face %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, 선택됨</source>
+        <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>미리 보기</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
     <name>FacePainterLink</name>
     <message>
         <source>그림 바뀜</source>
@@ -110,6 +149,25 @@
     <message>
         <source>추가 얼굴</source>
         <translation>Extra faces</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>사용법: %1 [게임 폴더 | 얼굴 파일 | 그림 파일]
+게임 폴더나 얼굴 파일(KAODATA.MV, KAODATAP.MV, KAOEX.MV)을 이번 실행에 열거나,
+그림 파일을 작업 그림으로 가져옵니다. 인수가 없으면 저장된 게임 폴더를 엽니다.
+</source>
+        <translation>usage: %1 [GAMEDIR | FACEFILE | PICTURE]
+Opens a game folder or a face file (KAODATA.MV, KAODATAP.MV, KAOEX.MV) for this run,
+or takes a picture file into the working picture. Without an argument the stored game folder opens.
+</translation>
+    </message>
+    <message>
+        <source>알 수 없는 옵션: %1
+</source>
+        <translation>unknown option: %1
+</translation>
     </message>
 </context>
 <context>
@@ -376,6 +434,26 @@
             <numerusform>%n pixel left unset by the picture file was filled with its colour 0.</numerusform>
             <numerusform>%n pixels left unset by the picture file were filled with its colour 0.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>게임 폴더가 아직 없습니다. 함께 설치된 데모 게임을 열거나 Marvolen가 설치된 폴더를 선택하세요.</source>
+        <translation>No game folder has been chosen yet. Open the demo game that came with the program, or choose the folder where Marvolen is installed.</translation>
+    </message>
+    <message>
+        <source>데모 게임 열기</source>
+        <translation>Open Demo Game</translation>
+    </message>
+    <message>
+        <source>게임 폴더 선택...</source>
+        <translation>Choose Game Folder...</translation>
+    </message>
+    <message>
+        <source>데모 게임을 %1 폴더에 복사하지 못했습니다.</source>
+        <translation>The demo game could not be copied to the folder %1.</translation>
+    </message>
+    <message>
+        <source>%1을(를) 찾을 수 없습니다.</source>
+        <translation>%1 was not found.</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@ CFaceEditorApp::CFaceEditorApp(UserPrompts& prompts) : m_pPrompts(&prompts) {}
 CFaceEditorApp::~CFaceEditorApp() = default;
 
 bool CFaceEditorApp::InitInstance() {
-    CFaceEditorDlg dialog(*m_pPrompts);
+    CFaceEditorDlg dialog(*m_pPrompts, nullptr, m_startPath);
     dialog.exec();  // how the dialog ended does not matter: the program ends either way
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class UserPrompts;
 
@@ -17,6 +18,9 @@ public:
     CFaceEditorApp(const CFaceEditorApp&) = delete;
     CFaceEditorApp& operator=(const CFaceEditorApp&) = delete;
 
+    // The command line's GAMEDIR, FACEFILE or PICTURE for the main dialog (face_editor_dlg.h).
+    void SetStartPath(std::string path) { m_startPath = std::move(path); }
+
     // Constructs the main dialog with no parent, runs it with exec() until the user closes it and
     // destroys it. Always false: there is no further message loop to run, the program ends.
     bool InitInstance();
@@ -24,4 +28,5 @@ public:
 private:
     std::unique_ptr<UserPrompts> m_pOwnedPrompts;  // the real prompts, when none are given
     UserPrompts* m_pPrompts;
+    std::string m_startPath;
 };

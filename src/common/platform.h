@@ -28,6 +28,31 @@ inline constexpr char kPathSeparator = '/';
 // Full path of the running executable, or empty text when the system cannot tell.
 std::string ExecutablePath();
 
+// The program's arguments after its name, as UTF-8 text on Windows (from the wide command line,
+// so that a Korean folder name survives whatever the ANSI code page is) and as the bytes given
+// on POSIX systems. `argc` and `argv` are main's.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// The value of the environment variable `name` (UTF-8 on Windows), or empty text when unset.
+std::string EnvironmentVariable(const char* name);
+
+// The folders installed programs live under: /usr and /opt, or on Windows the program files
+// folders. A program run from below one of them is an installed one.
+std::vector<std::string> SystemProgramFolders();
+
+// True when `path` is `folder` or lies below it (compared as text, by whole names; on Windows
+// without regard to ASCII case and with either separator).
+bool IsPathUnder(std::string_view path, std::string_view folder);
+
+// The user's folders, without the program's own name; empty text when none is known.
+// Configuration: $XDG_CONFIG_HOME or ~/.config; on Windows %APPDATA%.
+std::string UserConfigHome();
+// Data the program makes for the user: $XDG_DATA_HOME or ~/.local/share; %LOCALAPPDATA%.
+std::string UserDataHome();
+// State kept between runs (such as unwritten drawings): $XDG_STATE_HOME or ~/.local/state;
+// %LOCALAPPDATA%.
+std::string UserStateHome();
+
 // Joins a folder and a file name with one separator. The folder is used as given (no check for
 // a separator already at its end); an empty folder yields a path in the file system root.
 std::string JoinPath(std::string_view folder, std::string_view name);

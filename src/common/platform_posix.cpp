@@ -191,6 +191,42 @@ std::string ExecutablePath() {
 
 bool IsAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+std::string EnvironmentVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+std::vector<std::string> SystemProgramFolders() { return {"/usr", "/opt"}; }
+
+bool IsPathUnder(std::string_view path, std::string_view folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    if (folder.empty() || path.substr(0, folder.size()) != folder) return false;
+    return path.size() == folder.size() || folder == "/" || path[folder.size()] == '/';
+}
+
+namespace {
+
+// $variable when it holds an absolute path (the XDG rule), else ~/fallback.
+std::string XdgFolder(const char* variable, const char* fallback) {
+    const std::string set = EnvironmentVariable(variable);
+    if (IsAbsolutePath(set)) return set;
+    const std::string home = EnvironmentVariable("HOME");
+    if (home.empty()) return {};
+    return JoinPath(home, fallback);
+}
+
+}  // namespace
+
+std::string UserConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::string UserDataHome() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string UserStateHome() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
+
 std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder) {
     const std::string folderToRead = folder.empty() ? std::string("/") : std::string(folder);
     DirectoryHandle directory(opendir(folderToRead.c_str()));

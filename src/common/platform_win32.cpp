@@ -10,8 +10,12 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// After windows.h: CommandLineToArgvW.
+#include <shellapi.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -253,6 +257,53 @@ std::string ExecutablePath() {
     }
     return {};
 }
+
+std::vector<std::string> CommandLineArguments(int, char**) {
+    std::vector<std::string> arguments;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return arguments;
+    for (int i = 1; i < count; ++i) arguments.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+std::string EnvironmentVariable(const char* name) {
+    const std::optional<std::wstring> wideName = Widen(name);
+    if (!wideName) return {};
+    const wchar_t* value = _wgetenv(wideName->c_str());
+    return value != nullptr ? Narrow(value) : std::string();
+}
+
+std::vector<std::string> SystemProgramFolders() {
+    std::vector<std::string> folders;
+    for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        const std::string folder = EnvironmentVariable(name);
+        if (!folder.empty()) folders.push_back(folder);
+    }
+    return folders;
+}
+
+bool IsPathUnder(std::string_view path, std::string_view folder) {
+    const auto same = [](char a, char b) {
+        const auto fold = [](char c) {
+            if (c == '/') return '\\';
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return fold(a) == fold(b);
+    };
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) {
+        folder.remove_suffix(1);
+    }
+    if (folder.empty() || path.size() < folder.size()) return false;
+    if (!std::equal(folder.begin(), folder.end(), path.begin(), same)) return false;
+    return path.size() == folder.size() || path[folder.size()] == '\\' ||
+           path[folder.size()] == '/';
+}
+
+std::string UserConfigHome() { return EnvironmentVariable("APPDATA"); }
+std::string UserDataHome() { return EnvironmentVariable("LOCALAPPDATA"); }
+std::string UserStateHome() { return EnvironmentVariable("LOCALAPPDATA"); }
 
 bool IsAbsolutePath(std::string_view path) {
     // Fully qualified only: a drive and its root ("C:\"), or a network or device path ("\\").

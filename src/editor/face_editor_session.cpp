@@ -99,6 +99,12 @@ bool FaceEditorSession::StartWithStoredGameFolder(Status<EditorError>& opened) {
     return true;
 }
 
+Status<EditorError> FaceEditorSession::StartWithGameFolder(const std::string& folder) {
+    m_strGameFolder = folder;
+    DiscoverSources();
+    return m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
+}
+
 Status<EditorError> FaceEditorSession::ChooseGameFolder(const std::string& folder) {
     m_strGameFolder = folder;
     // A settings file that cannot be written only means the next run asks again.

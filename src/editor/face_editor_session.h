@@ -95,6 +95,9 @@ public:
     // Before asking for the game folder: a folder stored meanwhile (by another run) is taken
     // as the game folder, without listing its face files in this run; true then.
     bool TakeGameFolderStoredMeanwhile();
+    // Start with `folder` (given on the command line) as the game folder for this run only: the
+    // stored one stays as it is. Opens its first face file, as a start with a stored folder does.
+    Status<EditorError> StartWithGameFolder(const std::string& folder);
     // Stores `folder` as the game folder (an empty one too: the next start asks again) and
     // opens its first face file.
     Status<EditorError> ChooseGameFolder(const std::string& folder);

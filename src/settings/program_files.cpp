@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/program_files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "common/platform.h"
 #include "settings/program_folder.h"
@@ -15,12 +15,15 @@ namespace {
 
 constexpr const char* kUserFolderName = "marvkao";
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
+bool Exists(const std::string& path) { return platform::EntryExists(path); }
+
+// The program's own folder below one of the user's folders; empty when that is unknown.
+std::string OwnFolderIn(const std::string& userFolder) {
+    if (userFolder.empty()) return {};
+    return platform::JoinPath(userFolder, kUserFolderName);
 }
 
-bool Exists(const std::string& path) { return platform::EntryExists(path); }
+}  // namespace
 
 // ../share/marvkao seen from the program's folder (bin/). The path goes through UTF-8 both ways:
 // std::filesystem's own std::string forms use the ANSI code page on Windows.
@@ -33,15 +36,54 @@ std::string SharedDataFolder() {
     return std::string(shared.begin(), shared.end());
 }
 
+std::string UserConfigFolder() { return OwnFolderIn(platform::UserConfigHome()); }
+std::string UserDataFolder() { return OwnFolderIn(platform::UserDataHome()); }
+std::string UserStateFolder() { return OwnFolderIn(platform::UserStateHome()); }
+
+bool IsSystemProgramFolder(const std::string& programFolder, const std::string& installPrefix) {
+    std::vector<std::string> systemFolders = platform::SystemProgramFolders();
+    // A prefix of the whole file system ("/", "C:\\") would make every copy an installed one.
+    const bool wholeSystem = installPrefix.find_first_not_of("/\\:") == std::string::npos ||
+                             (installPrefix.size() <= 3 && installPrefix.find(':') == 1);
+    if (!wholeSystem) systemFolders.push_back(installPrefix);
+    for (const std::string& folder : systemFolders) {
+        if (platform::IsPathUnder(programFolder, folder)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::string& InstallPrefix() {
+    static std::string prefix = MARVKAO_INSTALL_PREFIX;
+    return prefix;
+}
+
 }  // namespace
 
-std::string UserConfigFolder() {
-    const std::string configHome = Environment("XDG_CONFIG_HOME");
-    if (platform::IsAbsolutePath(configHome))
-        return platform::JoinPath(configHome, kUserFolderName);
-    const std::string home = Environment("HOME");
-    if (home.empty()) return std::string();
-    return platform::JoinPath(platform::JoinPath(home, ".config"), kUserFolderName);
+bool IsInstalledProgram() { return IsSystemProgramFolder(GetProgramFolder(), InstallPrefix()); }
+
+void SetInstallPrefixForTesting(const std::string& prefix) { InstallPrefix() = prefix; }
+
+Result<std::string, DemoCopyError> CopyDemoGameForUser() {
+    constexpr const char* kDemoFolderName = "demo-game";
+    const std::string source = platform::JoinPath(SharedDataFolder(), kDemoFolderName);
+    const auto names = platform::FolderEntryNames(source);
+    if (!names || names->empty()) return DemoCopyError::NoDemoGame;
+    const std::string userFolder = UserDataFolder();
+    if (userFolder.empty()) return DemoCopyError::NoUserFolder;
+    const std::string target = platform::JoinPath(userFolder, kDemoFolderName);
+    if (!platform::CreateFolders(target)) return DemoCopyError::CannotWrite;
+    for (const std::string& name : *names) {
+        const std::string file = platform::JoinPath(source, name);
+        if (!platform::IsExistingFile(file)) continue;
+        const platform::CopyResult copied =
+            platform::CopyFileWithoutReplacing(file, platform::JoinPath(target, name));
+        if (copied == platform::CopyResult::TargetExists) continue;
+        if (copied == platform::CopyResult::SourceUnreadable) return DemoCopyError::NoDemoGame;
+        if (copied != platform::CopyResult::Copied) return DemoCopyError::CannotWrite;
+    }
+    return target;
 }
 
 bool CanCreateFilesIn(const std::string& folder) {
@@ -56,7 +98,9 @@ bool CanCreateFilesIn(const std::string& folder) {
 
 std::string SettingsFilePath() {
     const std::string besideProgram = GetProgramFolder() + std::string(kSettingsFileName);
-    if (Exists(besideProgram) || CanCreateFilesIn(GetProgramFolder())) return besideProgram;
+    if (!IsInstalledProgram() && (Exists(besideProgram) || CanCreateFilesIn(GetProgramFolder()))) {
+        return besideProgram;
+    }
     const std::string userFolder = UserConfigFolder();
     if (userFolder.empty()) return besideProgram;
     // A folder that cannot be made shows as a failed write later.
@@ -66,7 +110,7 @@ std::string SettingsFilePath() {
 
 std::string ProgramDataFilePath(std::string_view fileName) {
     const std::string besideProgram = GetProgramFolder() + std::string(fileName);
-    if (Exists(besideProgram)) return besideProgram;
+    if (!IsInstalledProgram() && Exists(besideProgram)) return besideProgram;
     for (const std::string& folder : {UserConfigFolder(), SharedDataFolder()}) {
         if (folder.empty()) continue;
         const std::string candidate = platform::JoinPath(folder, fileName);

@@ -12,9 +12,11 @@
 
 namespace {
 
-// The About template, in dialog units.
+// The About template, in dialog units, and the band below it with the licence and the address.
 constexpr int kWidthUnits = 235;
-constexpr int kHeightUnits = 55;
+constexpr int kTemplateHeightUnits = 55;
+constexpr int kLicenceBandUnits = 24;
+constexpr int kHeightUnits = kTemplateHeightUnits + kLicenceBandUnits;
 // A static icon takes the size of its icon, whatever size the template gives it.
 constexpr int kIconPixels = 32;
 
@@ -47,6 +49,36 @@ void AddText(QDialog& dialog, const QString& objectName, const QString& text, in
     label->setGeometry(cell);
 }
 
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Below the template: the product, its version and licence, and the project's address as a link.
+void AddLicenceLines(QDialog& dialog) {
+    auto* licence =
+        new QLabel(CAboutDialog::tr("%1 %2, 사용 허가 %3")
+                       .arg(FromView(marvkao::kProductName), FromView(marvkao::kVersion),
+                            FromView(marvkao::kLicense)),
+                   &dialog);
+    licence->setObjectName(QStringLiteral("licenceLine"));
+    licence->setTextFormat(Qt::PlainText);
+    const QString address = FromView(marvkao::kHomepage);
+    auto* link =
+        new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), &dialog);
+    link->setObjectName(QStringLiteral("homepageLink"));
+    link->setTextFormat(Qt::RichText);
+    link->setOpenExternalLinks(true);
+    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    link->setFocusPolicy(Qt::NoFocus);  // "확인" keeps the focus
+    int y = kTemplateHeightUnits;
+    for (QLabel* label : {licence, link}) {
+        QRect cell = dialog_units::ToPixels(11, y, kWidthUnits - 18, 8);
+        cell.setHeight(std::max(cell.height(), label->fontMetrics().height()));
+        label->setGeometry(cell);
+        y += 10;
+    }
+}
+
 void AddOkButton(QDialog& dialog) {
     auto* ok = new QPushButton(CAboutDialog::tr("확인"), &dialog);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -74,5 +106,6 @@ CAboutDialog::CAboutDialog(QWidget* owner)
             40, 10);
     AddText(*this, QStringLiteral("secondLine"), QStringLiteral("Copyright (C) 2026 MarvKaoEdit"),
             67, 33);
+    AddLicenceLines(*this);
     AddOkButton(*this);
 }

@@ -11,8 +11,13 @@ bool IsDiscardedKey(int key) {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Alt+Space, which the program sees where the desktop leaves it alone, and the keys of a context
+// menu, Shift+F10 and the Menu key, which every desktop leaves to the program.
 bool IsWindowMenuKey(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Space && event.modifiers() == Qt::AltModifier;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Space && modifiers == Qt::AltModifier) ||
+           (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+           (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
 }
 
 }  // namespace

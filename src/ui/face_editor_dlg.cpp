@@ -11,20 +11,22 @@
 #include "ui/dialog_key_guard.h"
 #include "ui/dialog_units.h"
 #include "ui/editor_actions.h"
+#include "ui/face_editor_accessible.h"
 #include "ui/face_painter_link.h"
 #include "ui/korean_fonts.h"
 #include "ui/program_icon.h"
 #include "ui/ui_texts.h"
 #include "ui/user_prompts.h"
 
-CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
+CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::string startPath)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_prompts(prompts),
       m_labelFont(LabelFont()),
       m_nameFont(NameFont()),
-      m_hIcon(ProgramIcon()) {
+      m_hIcon(ProgramIcon()),
+      m_startPath(std::move(startPath)) {
     setWindowTitle(ui_text::DialogCaption());
     setFont(DialogFont());
     setFixedSize(dialog_units::MainClientPixels());
@@ -42,6 +44,9 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
     ConnectActions();
     ConnectSession();
     new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
+    // Screen readers meet the face tiles, the preview and named page buttons.
+    editor_accessible::Install();
+    editor_accessible::NameControls(*this);
     // A picture file dropped on the window is imported (face_editor_commands.cpp).
     setAcceptDrops(true);
 
@@ -88,5 +93,7 @@ void CFaceEditorDlg::contextMenuEvent(QContextMenuEvent* event) {
             return;
         }
     }
-    ShowWindowMenu(event->globalPos());
+    // From the keyboard (a desktop's own context menu key): at the window's corner, as Alt+Space.
+    ShowWindowMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                               : mapToGlobal(QPoint(0, 0)));
 }

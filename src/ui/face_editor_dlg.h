@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "editor/face_editor_session.h"
 #include "facedata/face_image.h"
@@ -33,7 +34,10 @@ enum class EditorCommand;
 class CFaceEditorDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CFaceEditorDlg(UserPrompts& prompts, QWidget* parent = nullptr);
+    // `startPath`, when given (the command line's GAMEDIR, FACEFILE or PICTURE), is opened in
+    // place of the stored game folder, or taken into the working picture (start_argument.h).
+    explicit CFaceEditorDlg(UserPrompts& prompts, QWidget* parent = nullptr,
+                            std::string startPath = {});
     ~CFaceEditorDlg() override;
 
     marvkao::FaceEditorSession& Session() { return m_session; }
@@ -103,6 +107,13 @@ private:
 
     // Start-up and the game folder (face_editor_game_folder.cpp).
     void StartSession();
+    // The command line's folder or face file opened for this run; false for anything else.
+    bool StartWithArgument();
+    // The command line's picture taken into the working picture, once a face file is open.
+    void ImportStartPicture();
+    // An installed program's first start: "데모 게임 열기" beside "게임 폴더 선택..."; true when
+    // the demo game was opened.
+    bool OfferDemoGame();
     void OnChooseGameFolder();
     void OnChangeGameFolder();
     // Where the folder browser opens: the game folder, or the home folder while there is none.
@@ -150,4 +161,6 @@ private:
     QIcon m_hIcon;
     // The slot of the face whose menu was opened last.
     int m_nMenuSlot = -1;
+    // The command line's argument, until start-up has used it.
+    std::string m_startPath;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window menu (a right click on the dialog's free area or Alt+Space) and the menu of a face
-// or the preview. Both hold the window's EditorActions.
+// The window menu (a right click on the dialog's free area, Shift+F10, the Menu key or Alt+Space)
+// and the menu of a face or the preview. Both hold the window's EditorActions.
 
 #include <QAction>
 #include <QMenu>

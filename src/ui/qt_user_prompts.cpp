@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 #include "ui/ui_texts.h"
 
@@ -25,6 +27,22 @@ bool QtUserPrompts::AskYesNo(QWidget* owner, const QString& question) {
                     QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<int> QtUserPrompts::AskChoice(QWidget* owner, const QString& question,
+                                            const QStringList& choices) {
+    QMessageBox box(QMessageBox::Question, ui_text::MessageCaption(), question,
+                    QMessageBox::NoButton, owner);
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& choice : choices) {
+        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    }
+    if (!buttons.empty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> QtUserPrompts::ChooseOpenFile(QWidget* owner, const QString& filter) {

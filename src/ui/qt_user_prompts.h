@@ -14,4 +14,6 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<int> AskChoice(QWidget* owner, const QString& question,
+                                 const QStringList& choices) override;
 };

@@ -65,6 +65,25 @@ inline QString UnwrittenDrawingQuestion() {
 }
 
 inline QString BitmapFilter() { return Tr(QT_TRANSLATE_NOOP("ui_text", "비트맵 파일(*.bmp)")); }
+// The first start of an installed program, with no game folder stored.
+inline QString FirstRunQuestion() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text",
+                                "게임 폴더가 아직 없습니다. 함께 설치된 데모 게임을 열거나 "
+                                "Marvolen가 설치된 폴더를 선택하세요."));
+}
+inline QString OpenDemoGameChoice() { return Tr(QT_TRANSLATE_NOOP("ui_text", "데모 게임 열기")); }
+inline QString ChooseGameFolderChoice() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "게임 폴더 선택..."));
+}
+inline QString DemoGameNotCopied(const QString& folder) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "데모 게임을 %1 폴더에 복사하지 못했습니다."))
+        .arg(folder);
+}
+// A path given on the command line that names nothing.
+inline QString StartPathMissing(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "%1을(를) 찾을 수 없습니다.")).arg(path);
+}
+
 inline QString ChooseGameFolderTitle() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "Marvolen가 설치된 디렉토리를 선택하세요"));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -26,6 +27,12 @@ public:
     // A modal yes/no question owned by `owner` (caption "Marvolen 얼굴 에디터", "No" as the
     // default): true when the user answers yes.
     virtual bool AskYesNo(QWidget* owner, const QString& question) = 0;
+
+    // A modal question owned by `owner` (caption "Marvolen 얼굴 에디터") answered by one of the
+    // buttons labelled `choices`, the first the default: the index of the one chosen, or nothing
+    // when the user closes the box without choosing.
+    virtual std::optional<int> AskChoice(QWidget* owner, const QString& question,
+                                         const QStringList& choices) = 0;
 
     // Folder browser titled `title` that opens at `startFolder` and accepts only existing
     // folders; the full path, or nothing when the user cancels.

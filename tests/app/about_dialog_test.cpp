@@ -58,7 +58,8 @@ TEST(AboutDialogTest, LaysTheControlsOutAsTheTemplateDoes) {
     CAboutDialog about(nullptr);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    EXPECT_EQ(about.size(), QSize(411, 89));  // 235 x 55 units
+    // 235 x 55 units, and 24 units below them for the licence and the address.
+    EXPECT_EQ(about.size(), QSize(411, 128));
 
     // A text label is at least one line of its font high, so no descender is cut off.
     const int textHeight = std::max(13, QFontMetrics(about.font()).height());
@@ -79,6 +80,27 @@ TEST(AboutDialogTest, LaysTheControlsOutAsTheTemplateDoes) {
         EXPECT_EQ(control->geometry(), placement.pixels) << placement.objectName;
         EXPECT_TRUE(control->isVisible()) << placement.objectName;
         EXPECT_TRUE(about.rect().contains(control->geometry())) << placement.objectName;
+    }
+}
+
+// Below the template: the product name, its one version and its licence, and the project's
+// address as a link that opens in the browser.
+TEST(AboutDialogTest, NamesTheLicenceAndTheProjectsAddress) {
+    CAboutDialog about(nullptr);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QLabel* licence = Label(about, "licenceLine");
+    const QLabel* link = Label(about, "homepageLink");
+    ASSERT_TRUE(licence && link);
+    EXPECT_EQ(licence->text(), QStringLiteral("MarvKaoEdit 1.0.0.1, 사용 허가 GPL-3.0-or-later"));
+    const QString address = QStringLiteral("https://github.com/marvkao/MarvKaoEdit");
+    EXPECT_EQ(link->text(), QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
+    EXPECT_TRUE(link->openExternalLinks());
+    for (const QLabel* label : {licence, link}) {
+        EXPECT_TRUE(about.rect().contains(label->geometry()));
+        EXPECT_GE(label->geometry().top(), 89) << "below the template";
+        const QString shown = label == link ? address : label->text();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
     }
 }
 

@@ -35,6 +35,11 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log" >&2; fail "appstreamcli refuses $metainfo"; }
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo does not name version $version"
 grep -q "^Icon=$app_id$" "$desktop_file" || fail "the desktop entry names another icon"
+grep -q "^Exec=MarvKaoEdit %F$" "$desktop_file" || fail "the desktop entry does not pass files on"
+# Docks match the window to its entry by WM_CLASS, which Qt takes from the program's name.
+grep -q "^StartupWMClass=MarvKaoEdit$" "$desktop_file" || fail "StartupWMClass is not MarvKaoEdit"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo names no project licence"
 
 # The icon in the hicolor theme at the usual sizes, each PNG of its own size.
 for size in 16 22 24 32 48 64 128 256; do
@@ -48,10 +53,18 @@ for size in 16 22 24 32 48 64 128 256; do
     [ "$dimensions" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dimensions"
 done
 
-# The manual page of marvkao, and the names list where the installed program looks for it.
-man_page="$prefix/share/man/man1/marvkao.1.gz"
-[ -f "$man_page" ] || fail "no manual page at $man_page"
-gzip -dc "$man_page" | grep -q '^\.TH MARVKAO 1' || fail "the manual page is not a marvkao(1) page"
+# The manual pages of both programs, and the names list where the installed program looks for it.
+for program in marvkao MarvKaoEdit; do
+    man_page="$prefix/share/man/man1/$program.1.gz"
+    title="$(tr '[:lower:]' '[:upper:]' <<<"$program")"
+    [ -f "$man_page" ] || fail "no manual page at $man_page"
+    gzip -dc "$man_page" | grep -q "^\.TH $title 1" || fail "the manual page is not a $program(1) page"
+done
+# The licence, as Debian's copyright file, and the changelog.
+doc="$prefix/share/doc/marvkaoedit"
+grep -q "^License: GPL-3.0+" "$doc/copyright" || fail "no GPL-3.0+ copyright file in $doc"
+gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^marvkaoedit ($version) " ||
+    fail "the changelog does not start with version $version"
 [ -s "$prefix/share/marvkao/MarvData.txt" ] || fail "no names list in share/marvkao"
 
 # The Debian package.
@@ -72,6 +85,15 @@ if command -v dpkg-deb >/dev/null; then
         ./usr/share/marvkao/MarvData.txt "./usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
         grep -q " $path$" <<<"$contents" || fail "the package lacks $path"
     done
+    [ "$(dpkg-deb -f "$package" Homepage)" = https://github.com/marvkao/MarvKaoEdit ] ||
+        fail "the package names no homepage"
+    # lintian finds no error and no warning (where it is installed: tools/debian-packages.txt).
+    if command -v lintian >/dev/null; then
+        lintian --fail-on error,warning --suppress-tags "${lintian_accepted:-}" "$package" \
+            >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian: $package"; }
+    else
+        echo "install_test.sh: lintian is not installed; the package was not checked with it" >&2
+    fi
 fi
 
 [ "$failures" -eq 0 ]

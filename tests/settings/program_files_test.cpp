@@ -171,6 +171,67 @@ TEST_F(ProgramFiles, NamesListIsFoundBesideTheProgramThenForTheUserThenInSharedD
     }
 }
 
+// Which program folders are an installed program's: below /usr, /opt or the install prefix, by
+// whole folder names.
+TEST(InstalledProgram, SystemFoldersAndThePrefix) {
+    struct Case {
+        const char* folder;
+        const char* prefix;
+        bool installed;
+    };
+    const Case cases[] = {
+        {"/usr/bin/", "", true},
+        {"/usr/local/bin/", "", true},
+        {"/opt/marvkao/bin/", "", true},
+        {"/usr", "", true},
+        {"/usrlocal/bin/", "", false},
+        {"/optional/bin/", "", false},
+        {"/home/user/MarvKao/", "", false},
+        {"/home/user/.local/bin/", "/home/user/.local", true},
+        {"/home/user/.local/bin/", "/home/user/.local/", true},
+        {"/home/user/.localx/bin/", "/home/user/.local", false},
+        {"/home/user/MarvKao/", "/", false},  // a prefix of everything counts for nothing
+        {"/tmp/build/bin/", "/usr/local", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSystemProgramFolder(c.folder, c.prefix), c.installed)
+            << c.folder << " with prefix '" << c.prefix << "'";
+    }
+}
+
+// Run from /usr/bin, which root may write: the settings go to the user's folder all the same, and
+// nothing is made in /usr/bin.
+TEST(InstalledProgram, KeepsSettingsInTheUserFolderEvenForRoot) {
+    test::TempFolder config;
+    const int code = test::RunInChild([&] {
+        SetProgramFolderForTesting("/usr/bin");
+        const std::string configHome = config.path().string();
+        SetEnvironment("XDG_CONFIG_HOME", configHome.c_str());
+        if (!IsInstalledProgram()) return 10;
+        if (SettingsFilePath() != configHome + "/marvkao/MarvKao.ini") return 20;
+        if (!WriteSetting("GENERAL", "MarvPath", "/games/marv", SettingsFilePath())) return 30;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
+    EXPECT_FALSE(fs::exists("/usr/bin/MarvKao.ini"));
+    EXPECT_TRUE(fs::exists(config.path() / "marvkao" / "MarvKao.ini"));
+}
+
+// The user's own folders follow the XDG variables (absolute ones only), else the home folder.
+TEST(UserFolders, FollowTheXdgVariablesOrTheHomeFolder) {
+    const int code = test::RunInChild([&] {
+        SetEnvironment("HOME", "/home/u");
+        SetEnvironment("XDG_CONFIG_HOME", nullptr);
+        SetEnvironment("XDG_DATA_HOME", "relative/data");
+        SetEnvironment("XDG_STATE_HOME", "/state");
+        if (UserConfigFolder() != "/home/u/.config/marvkao") return 10;
+        if (UserDataFolder() != "/home/u/.local/share/marvkao") return 20;
+        if (UserStateFolder() != "/state/marvkao") return 30;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
+}
+
 }  // namespace
 }  // namespace marvkao
 #endif

@@ -59,8 +59,8 @@ marvkao::IndexedFaceImage EditorTest::FaceImage(int id, std::uint32_t seed) {
     return marvkao::demo::DrawDemoFace(id, seed);
 }
 
-CFaceEditorDlg& EditorTest::OpenEditor() {
-    m_editor = std::make_unique<CFaceEditorDlg>(m_prompts);
+CFaceEditorDlg& EditorTest::OpenEditor(const std::string& startPath) {
+    m_editor = std::make_unique<CFaceEditorDlg>(m_prompts, nullptr, startPath);
     m_editor->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(m_editor.get()));
     Settle();

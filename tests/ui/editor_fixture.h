@@ -41,7 +41,8 @@ protected:
     static marvkao::IndexedFaceImage FaceImage(int id, std::uint32_t seed = kSeed);
 
     // Opens the editor as the program does, runs the events it queued and lets it paint.
-    CFaceEditorDlg& OpenEditor();
+    // The editor as the program starts it, with the command line's path when one is given.
+    CFaceEditorDlg& OpenEditor(const std::string& startPath = {});
     CFaceEditorDlg& Editor() { return *m_editor; }
     void CloseEditor() { m_editor.reset(); }
     // Runs pending events: queued commands and painting.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 #include <memory>
 
@@ -26,16 +27,48 @@ namespace {
 TEST(EditorLanguage, FollowsTheFirstLanguageTheUserAsksFor) {
     struct Case {
         const char* locale;
-        EditorLanguage expected;
+        const char* expected;
     };
     const Case cases[] = {
-        {"en_US", EditorLanguage::English}, {"en_GB", EditorLanguage::English},
-        {"ko_KR", EditorLanguage::Korean},  {"de_DE", EditorLanguage::Korean},
-        {"C", EditorLanguage::Korean},
+        {"en_US", "en"}, {"en_GB", "en"}, {"ko_KR", "ko"}, {"de_DE", "en"},
+        {"fr_FR", "en"}, {"ja_JP", "en"}, {"C", "ko"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LanguageFor(QLocale(QString::fromLatin1(c.locale))), c.expected) << c.locale;
+        EXPECT_EQ(LanguageFor(QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromLatin1(c.expected))
+            << c.locale;
     }
+}
+
+// The first language asked for decides; a translation is found by its language name alone, so
+// one more .ts file is one more language.
+TEST(EditorLanguage, PicksATranslationByItsName) {
+    struct Case {
+        QStringList wanted;
+        QStringList available;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, {"en"}, "ko"},
+        {{"C"}, {"en"}, "ko"},
+        {{"POSIX"}, {"en"}, "ko"},
+        {{"ko-KR", "en-US"}, {"en"}, "ko"},
+        {{"en-US", "ko-KR"}, {"en"}, "en"},
+        {{"de-DE", "ko-KR"}, {"en"}, "en"},
+        {{"de-DE"}, {"de", "en"}, "de"},
+        {{"de-AT"}, {"de", "en"}, "de"},
+        {{"pt-BR"}, {"en", "pt_BR", "pt"}, "pt_BR"},
+        {{"pt-PT"}, {"en", "pt"}, "pt"},
+        {{"ja-JP"}, {"de", "en"}, "en"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LanguageFor(c.wanted, c.available), QString::fromLatin1(c.expected))
+            << c.wanted.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST(EditorLanguage, FindsTheEmbeddedTranslations) {
+    EXPECT_EQ(AvailableTranslations(), QStringList{QStringLiteral("en")});
 }
 
 // Removes every translator the language installed, so each case starts from the source texts.
@@ -69,10 +102,13 @@ void ExpectTextsFit(const QWidget& window, const char* what) {
             << what << ": button \"" << button->text().toStdString() << "\"";
     }
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->text().isEmpty()) continue;
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
-                  label->contentsRect().width())
-            << what << ": label \"" << label->text().toStdString() << "\"";
+        // What the label shows: the text of a link, not its markup.
+        const QString shown = label->textFormat() == Qt::RichText
+                                  ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                  : label->text();
+        if (shown.isEmpty()) continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+            << what << ": label \"" << shown.toStdString() << "\"";
     }
     for (const QComboBox* combo : window.findChildren<QComboBox*>()) {
         for (int i = 0; i < combo->count(); ++i) {
@@ -85,7 +121,7 @@ void ExpectTextsFit(const QWidget& window, const char* what) {
 
 }  // namespace
 
-class LanguageWindowTest : public EditorTest, public ::testing::WithParamInterface<EditorLanguage> {
+class LanguageWindowTest : public EditorTest, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override {
         InstallKoreanFontFallback();
@@ -99,7 +135,7 @@ protected:
         CloseEditor();
         UninstallLanguage();
     }
-    bool English() const { return GetParam() == EditorLanguage::English; }
+    bool English() const { return GetParam() == QStringLiteral("en"); }
 };
 
 TEST_P(LanguageWindowTest, WindowSpeaksTheLanguage) {
@@ -144,7 +180,7 @@ TEST_P(LanguageWindowTest, EveryTextFitsItsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest,
-                         ::testing::Values(EditorLanguage::Korean, EditorLanguage::English),
+                         ::testing::Values(QStringLiteral("ko"), QStringLiteral("en")),
                          [](const auto& info) {
-                             return info.param == EditorLanguage::English ? "English" : "Korean";
+                             return info.param == QStringLiteral("en") ? "English" : "Korean";
                          });

@@ -42,6 +42,16 @@ std::vector<QString> ScriptedPrompts::MessageTexts() const {
     return texts;
 }
 
+std::optional<int> ScriptedPrompts::AskChoice(QWidget* /*owner*/, const QString& question,
+                                              const QStringList& choices) {
+    choiceQuestions.push_back(question);
+    choiceButtons.push_back(choices);
+    if (choiceAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 bool ScriptedPrompts::AskYesNo(QWidget* /*owner*/, const QString& question) {
     questions.push_back(question);
     if (yesNoAnswers.empty()) return false;

@@ -27,6 +27,8 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<int> AskChoice(QWidget* owner, const QString& question,
+                                 const QStringList& choices) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -35,6 +37,7 @@ public:
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<int>> choiceAnswers;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;
@@ -44,4 +47,6 @@ public:
     std::vector<QWidget*> folderOwners;
     std::vector<QString> questions;
     std::vector<QString> folderStarts;
+    std::vector<QString> choiceQuestions;
+    std::vector<QStringList> choiceButtons;
 };

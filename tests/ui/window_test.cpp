@@ -165,6 +165,44 @@ TEST_F(WindowTest, RightClickOnTheFreeAreaAndAltSpaceOpenTheWindowMenu) {
     EXPECT_EQ(Editor().Page(), 1) << "Alt+Space must not press the focused button";
 }
 
+// Shift+F10 and the Menu key, which desktops that take Alt+Space for themselves leave to the
+// program, open the same menu whichever control has the focus, and press nothing; so does the
+// keyboard's context menu event that a platform makes of the Menu key.
+TEST_F(WindowTest, ShiftF10AndTheMenuKeyOpenTheWindowMenu) {
+    struct Case {
+        const char* what;
+        ControlId focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Shift+F10 on a button", IDC_NEXT_PAGE, Qt::Key_F10, Qt::ShiftModifier},
+        {"Menu key on a button", IDC_LAST_PAGE, Qt::Key_Menu, Qt::NoModifier},
+        {"Shift+F10 on the face file list", IDC_SOURCE_COMBO, Qt::Key_F10, Qt::ShiftModifier},
+        {"Menu key on the face file list", IDC_SOURCE_COMBO, Qt::Key_Menu, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto seen = CaptureMenu([&] {
+            ControlWidget(c.focus)->setFocus();
+            QTest::keyClick(ControlWidget(c.focus), c.key, c.modifiers);
+        });
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->objectName, QStringLiteral("windowMenu"));
+        EXPECT_EQ(seen->items, kWindowMenu);
+        EXPECT_EQ(Editor().Page(), 1);
+    }
+    const auto fromPlatform = CaptureMenu([this] {
+        QWidget* focus = ControlWidget(IDC_OPEN_PICTURE);
+        focus->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                focus->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(focus, &event);
+    });
+    ASSERT_TRUE(fromPlatform.has_value());
+    EXPECT_EQ(fromPlatform->objectName, QStringLiteral("windowMenu"));
+}
+
 TEST_F(WindowTest, RightClickOnAControlDoesNotOpenTheWindowMenu) {
     const auto seen = CaptureMenu(
         [this] { QTest::mouseClick(ControlWidget(IDC_OPEN_PICTURE), Qt::RightButton); });

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "common/platform.h"
 #include "demo/demo_faces.h"
 #include "settings/settings_file.h"
 
@@ -22,20 +24,21 @@ int Usage() {
     return 2;
 }
 
-// The full path of `path`, so that the settings hold a folder that does not depend on where the
-// program was started and the settings code does not take a relative name as one beside itself.
+// The full path of `path` (UTF-8), so that the settings hold a folder that does not depend on
+// where the program was started and the settings code does not take a relative name as one
+// beside itself. Through UTF-8 both ways: std::filesystem's std::string forms use the ANSI code
+// page on Windows, which loses a Korean folder name.
 std::string FullPath(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
+    const std::filesystem::path full =
+        std::filesystem::absolute(std::u8string(path.begin(), path.end()), error);
+    if (error) return path;
+    const std::u8string text = full.lexically_normal().u8string();
+    return std::string(text.begin(), text.end());
 }
 
-bool PathIsTaken(const std::string& path) {
-    std::error_code error;
-    // A dangling link or an entry we may not look at counts as taken: it is left alone.
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
-}
+// A dangling link counts as taken: it is left alone.
+bool PathIsTaken(const std::string& path) { return marvkao::platform::EntryExists(path); }
 
 int WriteGame(const std::string& folder) {
     const auto written = marvkao::demo::WriteDemoGame(folder);
@@ -75,13 +78,15 @@ int PointSettingsAtGame(const std::string& settingsFile, const std::string& fold
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool withSettings = argc == 4 && argv[2] == kSettingsOption;
-    if (argc != 2 && !withSettings) {
+    // UTF-8 on Windows from the wide command line, whatever the ANSI code page.
+    const std::vector<std::string> arguments = marvkao::platform::CommandLineArguments(argc, argv);
+    const bool withSettings = arguments.size() == 3 && arguments[1] == kSettingsOption;
+    if (arguments.size() != 1 && !withSettings) {
         return Usage();
     }
-    const std::string folder = argv[1];
+    const std::string& folder = arguments[0];
     if (const int status = WriteGame(folder); status != 0) {
         return status;
     }
-    return withSettings ? PointSettingsAtGame(argv[3], folder) : 0;
+    return withSettings ? PointSettingsAtGame(arguments[2], folder) : 0;
 }

@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
+#include "common/platform.h"
 #include "common/version.h"
 #include "usage_text.h"
 
@@ -58,7 +59,9 @@ void InstallTextForms(QTranslator& translator) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // UTF-8 on Windows from the wide command line (a Korean folder name survives), the bytes as
+    // given elsewhere.
+    const std::vector<std::string> arguments = marvkao::platform::CommandLineArguments(argc, argv);
     const auto commandLine = marvkao::cli::ParseCommandLine(arguments);
     if (!commandLine) {
         marvkao::cli::PrintFailure(commandLine.error());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// marvkao-screenshot OUTPUT.png: starts the editor window on a freshly written demo game under
-// the offscreen platform, moves to page 2, selects a face and saves the window as a PNG.
+// marvkao-screenshot [--language LANG] OUTPUT.png: starts the editor window on a freshly written
+// demo game under the offscreen platform, moves to page 2, selects a face and saves the window as
+// a PNG. The window speaks Korean, its source language, or LANG ("en") when given.
 
 #include <QApplication>
 #include <QImage>
@@ -8,10 +9,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <string_view>
 
 #include "screenshot/demo_session.h"
 #include "screenshot/silent_prompts.h"
 #include "settings/program_folder.h"
+#include "ui/editor_language.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
 #include "ui/korean_font_fallback.h"
@@ -67,16 +70,21 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: marvkao-screenshot OUTPUT.png\n");
+    const bool withLanguage = argc == 4 && std::string_view(argv[1]) == "--language";
+    if (argc != 2 && !withLanguage) {
+        std::fprintf(stderr, "usage: marvkao-screenshot [--language LANG] OUTPUT.png\n");
         return 2;
     }
+    const char* output = argv[argc - 1];
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
     InstallKoreanFontFallback();
+    if (withLanguage && !InstallLanguage(application, QString::fromLatin1(argv[2]))) {
+        return Fail("cannot load the translation of that language");
+    }
 
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
@@ -95,9 +103,9 @@ int main(int argc, char** argv) {
                      qPrintable(prompts.LastMessage()));
         return 1;
     }
-    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(output), "PNG")) {
         return Fail("cannot write the picture");
     }
-    std::printf("%s: %d x %d\n", argv[1], shot.width(), shot.height());
+    std::printf("%s: %d x %d\n", output, shot.width(), shot.height());
     return 0;
 }

@@ -21,6 +21,11 @@ std::optional<QString> SilentPrompts::ChooseFolder(QWidget*, const QString&, con
     return std::nullopt;
 }
 
+std::optional<int> SilentPrompts::AskChoice(QWidget*, const QString&, const QStringList&) {
+    ++m_nQuestions;
+    return std::nullopt;
+}
+
 bool SilentPrompts::AskYesNo(QWidget*, const QString&) {
     ++m_nQuestions;
     return false;

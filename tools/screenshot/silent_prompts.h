@@ -4,7 +4,8 @@
 #include "ui/user_prompts.h"
 
 // Prompts for runs without a user: every file or folder question is answered with a cancel (a
-// yes/no question with no), and messages are counted and kept rather than shown.
+// yes/no question with no, a choice with none), and messages are counted and kept rather than
+// shown.
 class SilentPrompts : public UserPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
@@ -14,6 +15,8 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<int> AskChoice(QWidget* owner, const QString& question,
+                                 const QStringList& choices) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }
