@@ -102,7 +102,9 @@ std::string SettingsFilePath() {
         return besideProgram;
     }
     const std::string userFolder = UserConfigFolder();
-    if (userFolder.empty()) return besideProgram;
+    // No user folder known: a copy in its own folder still has the file beside it; an installed
+    // program has nowhere to keep settings (the program folder itself, which no write can replace).
+    if (userFolder.empty()) return IsInstalledProgram() ? GetProgramFolder() : besideProgram;
     // A folder that cannot be made shows as a failed write later.
     platform::CreateFolders(userFolder);
     return platform::JoinPath(userFolder, kSettingsFileName);

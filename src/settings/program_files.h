@@ -41,7 +41,9 @@ void SetInstallPrefixForTesting(const std::string& prefix);
 // made when missing (a file beside it is never read, even where root could write there). A copy
 // in a folder of its own: MarvKao.ini beside the program when it is there (it wins) or when the
 // program's folder lets us create files in it, otherwise the one in UserConfigFolder(). The file
-// has the same form in either place; beside the program when no user folder is known.
+// has the same form in either place. When no user folder is known: beside a copy in its own
+// folder; for an installed program the program folder itself, which reads give the defaults for
+// and writes refuse (a folder is in the way), so nothing lands in a system folder.
 std::string SettingsFilePath();
 
 // A data file of the program such as the names list: the first `fileName` that exists beside the

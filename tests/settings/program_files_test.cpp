@@ -217,6 +217,23 @@ TEST(InstalledProgram, KeepsSettingsInTheUserFolderEvenForRoot) {
     EXPECT_TRUE(fs::exists(config.path() / "marvkao" / "MarvKao.ini"));
 }
 
+// An installed program that knows no user folder keeps no settings at all, rather than writing
+// into its own folder.
+TEST(InstalledProgram, WithoutAUserFolderWritesNoSettings) {
+    test::TempFolder root;
+    fs::create_directories(root.path() / "bin");
+    const int code = test::RunInChild([&] {
+        SetProgramFolderForTesting(root.file("bin"));
+        SetInstallPrefixForTesting(root.path().string());
+        SetEnvironment("XDG_CONFIG_HOME", nullptr);
+        SetEnvironment("HOME", nullptr);
+        if (WriteSetting("GENERAL", "MarvPath", "/games/marv", SettingsFilePath())) return 10;
+        return ReadSetting("GENERAL", "MarvPath", SettingsFilePath(), "none") == "none" ? 0 : 20;
+    });
+    EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
+    EXPECT_TRUE(fs::is_empty(root.path() / "bin"));
+}
+
 // The user's own folders follow the XDG variables (absolute ones only), else the home folder.
 TEST(UserFolders, FollowTheXdgVariablesOrTheHomeFolder) {
     const int code = test::RunInChild([&] {
