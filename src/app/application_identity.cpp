@@ -33,7 +33,7 @@ void SetApplicationIdentity() {
 
 std::variant<StartPath, PrintAndExit> ParseEditorArguments(
     const std::vector<std::string>& arguments) {
-    std::vector<std::string> paths;
+    std::vector<std::string> paths;  // the first is opened
     bool optionsEnded = false;
     for (const std::string& argument : arguments) {
         if (!optionsEnded && argument == "--") {
@@ -52,6 +52,6 @@ std::variant<StartPath, PrintAndExit> ParseEditorArguments(
             paths.push_back(argument);
         }
     }
-    if (paths.size() > 1) return PrintAndExit{Usage(), true};
+    // A desktop may pass several files (Exec=MarvKaoEdit %F): the window opens the first.
     return StartPath{paths.empty() ? std::string() : paths.front()};
 }

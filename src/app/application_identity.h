@@ -13,7 +13,8 @@
 void SetApplicationIdentity();
 
 // What the command line asks for: `MarvKaoEdit [GAMEDIR | FACEFILE | PICTURE]`, `--help`,
-// `--version`.
+// `--version`; "--" ends the options. Of several paths (a desktop passing the files dropped on
+// the program's icon) the first is opened.
 struct StartPath {
     std::string path;  // empty: the stored game folder
 };

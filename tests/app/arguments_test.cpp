@@ -34,7 +34,7 @@ TEST(EditorArguments, AtMostOnePathAndTheUsualOptions) {
         {{"\xC1\xFE"}, "\xC1\xFE", false, nullptr},  // bytes that are no UTF-8 stay as they are
         {{"--version"}, nullptr, false, "MarvKaoEdit 1.0.0.1"},
         {{"--help"}, nullptr, false, "사용법: MarvKaoEdit [게임 폴더 | 얼굴 파일 | 그림 파일]"},
-        {{"a", "b"}, nullptr, true, "사용법: MarvKaoEdit"},
+        {{"a", "b"}, "a", false, nullptr},  // several files from a desktop: the first
         {{"--frobnicate"}, nullptr, true, "알 수 없는 옵션: --frobnicate"},
     };
     for (const Case& c : cases) {

@@ -89,7 +89,7 @@ if command -v dpkg-deb >/dev/null; then
         fail "the package names no homepage"
     # lintian finds no error and no warning (where it is installed: tools/debian-packages.txt).
     if command -v lintian >/dev/null; then
-        lintian --fail-on error,warning --suppress-tags "${lintian_accepted:-}" "$package" \
+        lintian --fail-on error,warning "$package" \
             >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian: $package"; }
     else
         echo "install_test.sh: lintian is not installed; the package was not checked with it" >&2
