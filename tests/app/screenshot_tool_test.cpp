@@ -35,4 +35,28 @@ TEST(ScreenshotToolTest, WritesTheEditorWindowWithItsSelectionAsPng) {
     EXPECT_EQ(shot.pixelColor(cell.left() - 2, cell.center().y()), QColor(255, 10, 10));
 }
 
+// --language en: the same window in English (the README's second picture); the grid is the same,
+// the buttons' texts differ; a language without a translation is refused.
+TEST(ScreenshotToolTest, ShootsTheWindowInAnotherLanguage) {
+    marvkao::test::TempFolder temp;
+    const auto shoot = [&](const QStringList& arguments) {
+        QProcess tool;
+        tool.start(QStringLiteral(MARVKAO_SCREENSHOT_TOOL), arguments);
+        EXPECT_TRUE(tool.waitForFinished(60000)) << "the tool did not end";
+        return tool.exitCode();
+    };
+    const QString korean = QString::fromStdString(temp.file("ko.png"));
+    const QString english = QString::fromStdString(temp.file("en.png"));
+    ASSERT_EQ(shoot({korean}), 0);
+    ASSERT_EQ(shoot({QStringLiteral("--language"), QStringLiteral("en"), english}), 0);
+    const QImage koreanShot(korean);
+    const QImage englishShot(english);
+    ASSERT_EQ(koreanShot.size(), englishShot.size());
+    EXPECT_EQ(koreanShot.copy(face_grid::CellRect(0)), englishShot.copy(face_grid::CellRect(0)));
+    EXPECT_NE(koreanShot, englishShot);
+    EXPECT_NE(shoot({QStringLiteral("--language"), QStringLiteral("xx"),
+                     QString::fromStdString(temp.file("xx.png"))}),
+              0);
+}
+
 }  // namespace
