@@ -264,5 +264,45 @@ TEST(PlatformFiles, KoreanFolderBeyondTheClassicPathLimit) {
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x5A, 0x5A, 0x5A, 0x5A}));
 }
 
+// A folder counts as lying under another by whole names only; on Windows without regard to case
+// and with either separator.
+TEST(PlatformPaths, PathUnderAFolderByWholeNames) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool under;
+    };
+#ifdef _WIN32
+    const Case cases[] = {
+        {"C:\\Program Files\\MarvKao\\", "C:\\Program Files", true},
+        {"c:\\program files\\MarvKao", "C:\\Program Files\\", true},
+        {"C:/Program Files/MarvKao", "C:\\Program Files", true},
+        {"C:\\Program Files (x86)\\MarvKao", "C:\\Program Files", false},
+        {"D:\\Games\\MarvKao", "C:\\Program Files", false},
+    };
+#else
+    const Case cases[] = {
+        {"/usr/bin/", "/usr", true}, {"/usr", "/usr/", true},        {"/usrx/bin", "/usr", false},
+        {"/USR/bin", "/usr", false}, {"/home/u/bin", "/usr", false},
+    };
+#endif
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::IsPathUnder(c.path, c.folder), c.under) << c.path << " in " << c.folder;
+    }
+}
+
+#ifdef _WIN32
+// The user's folders on Windows are the roaming and the local application data folders, Korean
+// user names included (read through the wide environment).
+TEST(PlatformUserFolders, AreTheApplicationDataFolders) {
+    // "마브", in UTF-16 and UTF-8.
+    ASSERT_EQ(_wputenv_s(L"APPDATA", L"C:\\Users\\\uB9C8\uBE0C\\AppData\\Roaming"), 0);
+    ASSERT_EQ(_wputenv_s(L"LOCALAPPDATA", L"C:\\Users\\\uB9C8\uBE0C\\AppData\\Local"), 0);
+    EXPECT_EQ(platform::UserConfigHome(), "C:\\Users\\\xEB\xA7\x88\xEB\xB8\x8C\\AppData\\Roaming");
+    EXPECT_EQ(platform::UserDataHome(), "C:\\Users\\\xEB\xA7\x88\xEB\xB8\x8C\\AppData\\Local");
+    EXPECT_EQ(platform::UserStateHome(), platform::UserDataHome());
+}
+#endif
+
 }  // namespace
 }  // namespace marvkao
