@@ -12,6 +12,7 @@
 
 namespace marvkao {
 
+class NamesListStep;
 class WriteRecordCommand;
 
 // Why a step of the write history did not happen.
@@ -57,6 +58,11 @@ public:
     // write fails part way: its undo puts the face back whole).
     Status<WriteStepError> RestoreFromBackup(const std::string& path, int id, const QString& text);
 
+    // A change of the names list at `path` from `before` to `after`, already written: one step
+    // (NamesListStep), which undo and redo write back and again.
+    void AddNamesListChange(const std::string& path, std::string before, std::string after,
+                            const QString& text);
+
     const QUndoStack& Stack() const { return m_stack; }
 
 signals:
@@ -65,9 +71,12 @@ signals:
     void recordRewritten(const std::string& path, int id);
     // What Undo and Redo can do changed.
     void historyChanged();
+    // The names list at `path` was written by Undo or Redo.
+    void namesListRewritten(const std::string& path);
 
 private:
     Status<WriteStepError> Step(bool undo);
+    Status<WriteStepError> NamesStep(NamesListStep& step, bool undo);
     void ReportRewritten(const std::string& path, int id);
 
     QUndoStack m_stack;

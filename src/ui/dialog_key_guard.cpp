@@ -10,6 +10,12 @@ bool IsDiscardedKey(int key) {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+constexpr const char* kLetThroughProperty = "marvkaoTakesDialogKeys";
+
+bool TakesDialogKeys(const QObject& watched) {
+    return watched.property(kLetThroughProperty).toBool();
+}
+
 bool IsWindowMenuKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Space && event.modifiers() == Qt::AltModifier;
 }
@@ -27,6 +33,8 @@ DialogKeyGuard::~DialogKeyGuard() {
     }
 }
 
+void DialogKeyGuard::LetThrough(QWidget& widget) { widget.setProperty(kLetThroughProperty, true); }
+
 bool DialogKeyGuard::IsInsideDialog(QObject* watched) const {
     if (!watched->isWidgetType()) return false;
     const auto* widget = static_cast<QWidget*>(watched);
@@ -39,7 +47,7 @@ bool DialogKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     if (!IsInsideDialog(watched)) return false;
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
-    if (IsDiscardedKey(keyEvent.key())) return true;
+    if (IsDiscardedKey(keyEvent.key())) return !TakesDialogKeys(*watched);
     if (type == QEvent::KeyPress && IsWindowMenuKey(keyEvent)) {
         m_onWindowMenuKey();
         return true;

@@ -15,6 +15,9 @@ public:
     DialogKeyGuard(QWidget& dialog, std::function<void()> onWindowMenuKey);
     ~DialogKeyGuard() override;
 
+    // Esc, Enter and Return reach `widget` (a field that acts on them, such as the find field).
+    static void LetThrough(QWidget& widget);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

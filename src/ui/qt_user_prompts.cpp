@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/rename_face_dialog.h"
 #include "ui/ui_texts.h"
 
 namespace {
@@ -41,4 +42,11 @@ std::optional<QString> QtUserPrompts::ChooseFolder(QWidget* owner, const QString
     // Directory mode accepts only folders that exist.
     return NothingIfEmpty(
         QFileDialog::getExistingDirectory(owner, title, startFolder, QFileDialog::ShowDirsOnly));
+}
+
+std::optional<QString> QtUserPrompts::AskFaceName(QWidget* owner, int id,
+                                                  const QString& currentName) {
+    RenameFaceDialog dialog(id, currentName, owner);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Name();
 }

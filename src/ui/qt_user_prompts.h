@@ -13,4 +13,5 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
 };

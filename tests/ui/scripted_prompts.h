@@ -3,6 +3,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/user_prompts.h"
@@ -26,6 +27,7 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -34,6 +36,9 @@ public:
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> faceNameAnswers;
+    // AskFaceName opens the real "이름 바꾸기" window (QtUserPrompts) instead of answering.
+    bool realNameWindow = false;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;
@@ -43,4 +48,5 @@ public:
     std::vector<QWidget*> folderOwners;
     std::vector<QString> questions;
     std::vector<QString> folderStarts;
+    std::vector<std::pair<int, QString>> faceNameQuestions;
 };

@@ -13,6 +13,7 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }
