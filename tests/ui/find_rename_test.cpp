@@ -24,6 +24,18 @@ const std::string kNames =
 
 const QColor kOutline(255, 150, 0);
 
+// Types `text` into `widget` as key presses; characters beyond ASCII come as key events that
+// carry only their text, as a keyboard layout for them sends.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 std::string TextOf(const std::string& path) {
     const auto bytes = marvkao::test::ReadAllBytes(path);
     return std::string(bytes.begin(), bytes.end());
@@ -36,6 +48,12 @@ protected:
         WriteNames(kNames);
         StoreGameFolder(GameFolder());
         OpenEditor();
+        Activate();
+    }
+    // Shortcuts act in the active window only; a closed modal window leaves none active here.
+    void Activate() {
+        Editor().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
@@ -56,13 +74,16 @@ protected:
 
 TEST_F(FindRenameTest, FindFieldSelectsStepsOutlinesAndClosesWithoutAMark) {
     OpenNamedFaces();
+    // Face 2 is selected where the steps below end, so that the window then looks the same.
+    ClickAt(face_grid::CellRect(1).center());
+    Settle();
     const QImage before = Shot();
     EXPECT_FALSE(Editor().FindBar().isVisible());
 
     Press(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(Editor().FindBar().isVisible());
     ASSERT_EQ(QApplication::focusWidget(), FindField());
-    QTest::keyClicks(FindField(), QStringLiteral("철수"));
+    Type(FindField(), QStringLiteral("철수"));
     Settle();
     EXPECT_EQ(FindStatus(), QStringLiteral("- / 3"));
     // Face 2 on page 1 is found and outlined; face 1 is not.
@@ -98,7 +119,7 @@ TEST_F(FindRenameTest, FindFieldSelectsStepsOutlinesAndClosesWithoutAMark) {
     for (const auto& [text, status] : {std::pair{"17", "- / 1"}, std::pair{"30-40", "- / 11"},
                                        std::pair{"ㅊㅅ", "- / 3"}, std::pair{"Orin", "없음"}}) {
         FindField()->selectAll();
-        QTest::keyClicks(FindField(), QString::fromUtf8(text));
+        Type(FindField(), QString::fromUtf8(text));
         Settle();
         EXPECT_EQ(FindStatus(), QString::fromUtf8(status)) << text;
     }
@@ -126,11 +147,12 @@ TEST_F(FindRenameTest, RenameWindowWritesTheNameShowsItAndUndoPutsTheOldOneBack)
                   const auto* note = window->findChild<QLabel*>(QStringLiteral("bothFilesNote"));
                   ASSERT_NE(note, nullptr);
                   EXPECT_TRUE(note->text().contains(QStringLiteral("MarvolenDX 얼굴")));
-                  QTest::keyClicks(field, QStringLiteral("가람"));
+                  Type(field, QStringLiteral("가람"));
                   QTest::keyClick(field, Qt::Key_Return);
               });
     ASSERT_TRUE(seen);
     Settle();
+    Activate();
     const std::string renamed =
         "\xB1\xE8\xC3\xB6\xBC\xF6=2\r\n\xB0\xA1\xB6\xF7=3\r\n\xB9\xDA\xC3\xB6\xBC\xF6=17\r\n"
         "\xC3\xB6\xBC\xF6=31\r\n";
@@ -149,7 +171,7 @@ TEST_F(FindRenameTest, RenameWindowWritesTheNameShowsItAndUndoPutsTheOldOneBack)
     WhileOpen([&] { Press(Qt::Key_F2); }, [] { return QApplication::activeModalWidget(); },
               [&](QWidget* window) {
                   auto* field = window->findChild<QLineEdit*>(QStringLiteral("nameField"));
-                  QTest::keyClicks(field, QStringLiteral("Nox"));
+                  Type(field, QStringLiteral("Nox"));
                   QTest::keyClick(field, Qt::Key_Escape);
               });
     Settle();
