@@ -89,6 +89,25 @@
         <source>게임 폴더 바꾸기...</source>
         <translation>Change Game Folder...</translation>
     </message>
+    <message>
+        <source>얼굴 찾기...</source>
+        <translation>Find a Face...</translation>
+    </message>
+    <message>
+        <source>이름 바꾸기...</source>
+        <translation>Rename...</translation>
+    </message>
+</context>
+<context>
+    <name>FaceFindBar</name>
+    <message>
+        <source>없음</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>번호, 10-20, 이름</source>
+        <translation>id, 10-20, name</translation>
+    </message>
 </context>
 <context>
     <name>FacePainterLink</name>
@@ -110,6 +129,21 @@
     <message>
         <source>추가 얼굴</source>
         <translation>Extra faces</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFaceDialog</name>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>%1번 얼굴의 이름:</source>
+        <translation>Name of face %1:</translation>
+    </message>
+    <message>
+        <source>같은 번호 %1의 이름은 &quot;Marvolen 얼굴&quot;과 &quot;MarvolenDX 얼굴&quot; 두 파일의 얼굴에 함께 쓰입니다.</source>
+        <translation>Number %1 names the face of that number in both &quot;Marvolen faces&quot; and &quot;MarvolenDX faces&quot;.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +410,58 @@
             <numerusform>%n pixel left unset by the picture file was filled with its colour 0.</numerusform>
             <numerusform>%n pixels left unset by the picture file were filled with its colour 0.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>이름이 비어 있습니다.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>이름에는 빈칸을 넣을 수 없습니다.</source>
+        <translation>A name cannot hold white space.</translation>
+    </message>
+    <message>
+        <source>이름에는 &quot;=&quot;를 넣을 수 없습니다.</source>
+        <translation>A name cannot hold &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>이름에는 제어 문자를 넣을 수 없습니다.</source>
+        <translation>A name cannot hold control characters.</translation>
+    </message>
+    <message>
+        <source>이름에 코드 페이지 949로 쓸 수 없는 글자가 있습니다.</source>
+        <translation>The name has a character that code page 949 cannot hold.</translation>
+    </message>
+    <message>
+        <source>이름이 너무 깁니다. 이름 목록의 한 줄은 줄 끝까지 79바이트를 넘을 수 없습니다.</source>
+        <translation>The name is too long: a line of the names list holds at most 79 bytes with its line end.</translation>
+    </message>
+    <message>
+        <source>이 얼굴의 이름은 이름 목록에서 바꿀 수 없습니다.</source>
+        <translation>The name of this face cannot be changed in the names list.</translation>
+    </message>
+    <message>
+        <source>이름 목록 %1을 쓰지 못했습니다: %2</source>
+        <translation>Could not write the names list %1: %2</translation>
+    </message>
+    <message>
+        <source>쓰기가 허용되지 않은 파일입니다.</source>
+        <translation>the file may not be written.</translation>
+    </message>
+    <message>
+        <source>사본 MarvData.txt.bak을 만들 수 없습니다.</source>
+        <translation>the copy MarvData.txt.bak could not be made.</translation>
+    </message>
+    <message>
+        <source>그 폴더에 새 파일을 쓸 수 없습니다.</source>
+        <translation>no new file can be written in its folder.</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다.</source>
+        <translation>the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>설치된 이름 목록은 쓸 수 없어 바뀐 목록을 %1에 저장했습니다. 앞으로는 이 목록을 읽습니다.</source>
+        <translation>The installed names list cannot be written, so the changed list was saved as %1. It is read from now on.</translation>
     </message>
 </context>
 </TS>
