@@ -29,7 +29,8 @@ enum class WriteStepError {
 // step, which Undo writes back and Redo writes again, each through the same in-place, flushed
 // write and only over the record the other left there. A refused step writes nothing and
 // leaves the history where it was; a step whose write failed part way stays too, and trying it
-// again writes over what that write left.
+// again writes over what that write left. A change of the names list ("이름 바꾸기") is a step
+// too (NamesListStep), which does its own writing in undo() and redo().
 class WriteHistory : public QObject {
     Q_OBJECT
 public:

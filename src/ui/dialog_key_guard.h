@@ -7,7 +7,8 @@ class QWidget;
 
 // Watches the key presses meant for one dialog and the widgets inside it (not for other windows
 // such as message boxes or popups): Esc, Enter and Return are discarded, so they neither close
-// the dialog nor press a button, and Alt+Space calls `onWindowMenuKey`. The guard is a child of
+// the dialog nor press a button (a widget let through, such as the find field, gets them), and
+// Alt+Space calls `onWindowMenuKey`. The guard is a child of
 // the dialog and stops watching when it goes away.
 class DialogKeyGuard : public QObject {
     Q_OBJECT

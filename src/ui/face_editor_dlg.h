@@ -72,8 +72,8 @@ public:
     std::unique_ptr<QMenu> BuildPictureMenu(const QPoint& clientPos);
     // The window "얼굴 그리기" (face_painter_link.h).
     FacePainterLink& PainterLink() { return *m_painterLink; }
-    // The find field over the grid ("얼굴 찾기", face_find_bar.h).
-    FaceFindBar& FindBar() { return *m_findBar; }
+    // The find field over the grid ("얼굴 찾기", face_find_bar.h), made hidden on first use.
+    FaceFindBar& FindBar();
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -156,7 +156,7 @@ private:
     marvkao::FaceEditorSession m_session;
     std::unique_ptr<FacePainterLink> m_painterLink;  // destroyed before the session
     EditorActions* m_actions = nullptr;              // child of the dialog
-    FaceFindBar* m_findBar = nullptr;                // child of the dialog
+    FaceFindBar* m_findBar = nullptr;                // child of the dialog, once used
     QComboBox* m_sourceCombo = nullptr;
     QFont m_labelFont;
     QFont m_nameFont;

@@ -75,13 +75,20 @@ void PaintOutline(QPainter& painter, int slot) {
 
 }  // namespace
 
+FaceFindBar& CFaceEditorDlg::FindBar() {
+    // Made when first used: until then the window holds exactly the controls of its template.
+    if (m_findBar == nullptr) {
+        m_findBar = new FaceFindBar(m_session, *this);
+        connect(m_findBar, &FaceFindBar::foundChanged, this, [this] { update(); });
+    }
+    return *m_findBar;
+}
+
 void CFaceEditorDlg::ConnectFindAndNames() {
-    m_findBar = new FaceFindBar(m_session, *this);
-    connect(m_findBar, &FaceFindBar::foundChanged, this, [this] { update(); });
     EditorActions& actions = *m_actions;
-    actions.OnTriggered(EditorCommand::FindFace, [this] { m_findBar->Open(); });
-    actions.OnTriggered(EditorCommand::FindNext, [this] { m_findBar->Step(true); });
-    actions.OnTriggered(EditorCommand::FindPrevious, [this] { m_findBar->Step(false); });
+    actions.OnTriggered(EditorCommand::FindFace, [this] { FindBar().Open(); });
+    actions.OnTriggered(EditorCommand::FindNext, [this] { FindBar().Step(true); });
+    actions.OnTriggered(EditorCommand::FindPrevious, [this] { FindBar().Step(false); });
     actions.OnTriggered(EditorCommand::RenameFace, [this] {
         if (m_session.HasSelectedFace()) OnRenameFace(m_session.SelectedFaceId());
     });

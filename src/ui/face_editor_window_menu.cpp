@@ -68,10 +68,10 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildPictureMenu(const QPoint& clientPos)
         menu->addAction(m_actions->Action(EditorCommand::ImportPictureForFace));
         EnableRestoreForMenuFace(*slot);
         menu->addAction(m_actions->Action(EditorCommand::RestoreFromBackup));
-        // Draws on this face, which is selected first, as a double click on it does.
-        menu->addAction(m_actions->Action(EditorCommand::OpenPainterForFace));
         EnableRenameForMenuFace(*slot);
         menu->addAction(m_actions->Action(EditorCommand::RenameMenuFace));
+        // Draws on this face, which is selected first, as a double click on it does.
+        menu->addAction(m_actions->Action(EditorCommand::OpenPainterForFace));
     } else {
         menu->addAction(m_actions->Action(EditorCommand::SaveWorkingPicture));
         menu->addAction(m_actions->Action(EditorCommand::ImportPicture));

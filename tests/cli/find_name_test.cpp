@@ -94,7 +94,7 @@ TEST_F(CliFindName, NameRefusesWithOneLineAndWritesNothing) {
         {{"2", "가\xE3\x80\x80나"}, "white space"},  // the ideographic space
         {{"2", "Ka=el"}, "\"=\""},
         {{"2", "\xF0\x9F\x98\x80"}, "code page 949"},  // an emoji
-        {{"2", "\xE0\xB8\x81"}, "code page 949"},  // Thai
+        {{"2", "\xE0\xB8\x81"}, "code page 949"},      // Thai
         {{"2", ""}, "empty"},
         {{"2", std::string(77, 'n')}, "too long"},
         {{"0", "Nox"}, "no face id"},
