@@ -25,17 +25,9 @@ std::vector<int> FaceEditorSession::FindFaces(const QString& text) const {
 Status<EditorError> FaceEditorSession::SelectFace(int id) {
     if (!m_file || !m_file->HasFace(id)) return EditorError::NotAvailable;
     const int page = PageOfFace(id);
-    if (page != m_nPage) {
-        m_nPage = page;
-        m_nSelectedSlot = SlotOfFace(id);
-        CopySelectedFaceToWorkingPicture();
-        SetReplaceArmed(false);
-        emit pageChanged();
-        emit selectionChanged();
-        emit commandsChanged();
-        return {};
-    }
-    return Select(SlotOfFace(id));
+    if (page == m_nPage) return Select(SlotOfFace(id));
+    m_nSelectedSlot = SlotOfFace(id);
+    return GoToPage(page);
 }
 
 bool FaceEditorSession::CanRenameFace(int id) const {
