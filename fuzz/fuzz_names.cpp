@@ -2,6 +2,9 @@
 // Names list: ParseNamesPiece and ParseNamesText on any bytes, ApplyFaceNames on what they give.
 // A name is never empty and never holds white space or "="; a number is the id written in the
 // piece; applying the list names only faces whose id the list gives, with the last such name.
+// Then the writer on the same bytes as a list: a name taken from the input set or removed reads
+// back as meant, every other face keeps its name, and at most one line differs (or one is
+// added, the last line perhaps gaining a line end).
 
 #include <array>
 #include <cstdint>
@@ -9,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "facedata/face_names.h"
+#include "facedata/face_names_edit.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -71,6 +76,78 @@ void CheckApplied(const std::vector<FaceNameEntry>& entries, int faceCount) {
     MARVKAO_FUZZ_CHECK(static_cast<int>(faces.size()) == faceCount, "no face is added or lost");
 }
 
+std::map<std::int32_t, std::string> NamesByFace(std::string_view list) {
+    std::map<std::int32_t, std::string> names;
+    for (FaceNameEntry& entry : marvkao::ParseNamesText(list)) names[entry.id] = entry.name;
+    return names;
+}
+
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t feed = text.find('\n');
+        const std::size_t length = feed == std::string_view::npos ? text.size() : feed + 1;
+        lines.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return lines;
+}
+
+void CheckOtherLinesKept(std::string_view before, std::string_view after, bool removing) {
+    const auto old = LinesOf(before);
+    const auto now = LinesOf(after);
+    if (removing) {
+        // Only whole lines go: what is left is the old lines in order.
+        std::size_t at = 0;
+        for (std::string_view line : now) {
+            while (at < old.size() && old[at] != line) ++at;
+            MARVKAO_FUZZ_CHECK(at < old.size(), "removing keeps the other lines as they were");
+            ++at;
+        }
+        return;
+    }
+    if (now.size() == old.size()) {
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < old.size(); ++i) differing += old[i] != now[i] ? 1 : 0;
+        MARVKAO_FUZZ_CHECK(differing <= 1, "one line changes");
+        return;
+    }
+    MARVKAO_FUZZ_CHECK(now.size() == old.size() + 1, "or one line is added");
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const bool same =
+            old[i] == now[i] || (i + 1 == old.size() && now[i].substr(0, old[i].size()) == old[i]);
+        MARVKAO_FUZZ_CHECK(same, "the lines before the added one stay");
+    }
+}
+
+// The first byte picks the id, the second the length of the name that follows; the rest is the
+// list. A name the writer takes must read back; one it refuses leaves nothing to check.
+void CheckWriter(std::string_view input) {
+    if (input.size() < 2) return;
+    const auto id = static_cast<std::int32_t>(static_cast<unsigned char>(input[0]) % 40);
+    const std::size_t nameLength = static_cast<unsigned char>(input[1]) % 24;
+    input.remove_prefix(2);
+    const bool removing = nameLength == 0;
+    const std::string_view name = input.substr(0, nameLength);
+    const std::string_view list = input.substr(name.size());
+    const auto changed =
+        removing ? marvkao::RemoveNameFromList(list, id) : marvkao::SetNameInList(list, id, name);
+    if (!changed) {
+        MARVKAO_FUZZ_CHECK(changed.error() != marvkao::NamesEditError::NotReadBack,
+                           "a name the checks take is always written so that it reads back");
+        return;
+    }
+    auto expected = NamesByFace(list);
+    if (removing) {
+        expected.erase(id);
+    } else {
+        expected[id] = std::string(name);
+    }
+    MARVKAO_FUZZ_CHECK(NamesByFace(changed.value()) == expected,
+                       "the changed list reads back as meant");
+    CheckOtherLinesKept(list, changed.value(), removing);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,5 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A face count taken from the input, so that ids in and out of range both occur.
     const int faceCount = size == 0 ? 0 : data[0] % 48;
     CheckApplied(entries, faceCount);
+    CheckWriter(text);
     return 0;
 }

@@ -14,9 +14,11 @@
 #include "editor/write_history.h"
 #include "facedata/face_file.h"
 #include "facedata/face_image.h"
+#include "facedata/face_names_edit.h"
 #include "imageio/face_name_text.h"
 #include "imageio/face_picture_load.h"
 #include "imageio/face_picture_save.h"
+#include "picture/names_list_write.h"
 
 namespace marvkao {
 
@@ -159,6 +161,32 @@ public:
     // The face in `slot` of the page is to be marked as changed (only while they are shown).
     bool IsMarkedChanged(int slot) const;
 
+    // --- Finding and naming faces (face_editor_session_names.cpp) --------------------------
+    // The faces of the open face file that `text` finds (FindFaces in face_find.h), in id order.
+    std::vector<int> FindFaces(const QString& text) const;
+    // Goes to the page of face `id` and selects it there, as a click on it would.
+    Status<EditorError> SelectFace(int id);
+    // "이름 바꾸기": face `id` of a face file that has names ("추가 얼굴" has none).
+    bool CanRenameFace(int id) const;
+    // Where a new name went: the names list that was read, or a copy of it in the user's
+    // configuration folder when that one cannot be written (an installed list); that copy is
+    // read from then on.
+    struct NameChange {
+        std::string path;
+        bool movedToUserFolder = false;
+    };
+    // Why a name was not written: the name refused (nothing written), or the list at `path`
+    // could not be written.
+    struct NameChangeError {
+        std::optional<NamesEditError> refused;
+        std::optional<NamesWriteError> writeFailed;
+        std::string path;
+    };
+    // Names face `id` `name` in the names list, changing only its line (or adding one), as one
+    // step of the write history; the faces show the new name at once. A name the face has
+    // already writes nothing.
+    Result<NameChange, NameChangeError> RenameFace(int id, const QString& name);
+
 signals:
     // The face files listed changed (after the game folder was read).
     void sourcesChanged();
@@ -186,6 +214,11 @@ private:
     Status<EditorError> FromWriteStep(const Status<WriteStepError>& step) const;
     void ShowRewrittenRecord(const std::string& path, int id);
     void UpdateChangedMarks();
+    Result<NameChange, NameChangeError> WriteNamesChange(const std::string& readPath,
+                                                         const std::string& before,
+                                                         const std::string& after);
+    void ShowNamesOf(const std::string& list);
+    void ReloadNamesAfterStep();
 
     std::string m_strGameFolder;  // file-system bytes, as stored in the settings
     std::vector<FaceSourceId> m_sources;

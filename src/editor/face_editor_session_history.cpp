@@ -13,6 +13,8 @@ void FaceEditorSession::ConnectWriteHistory() {
     connect(&m_history, &WriteHistory::historyChanged, this, &FaceEditorSession::commandsChanged);
     connect(&m_history, &WriteHistory::recordRewritten, this,
             &FaceEditorSession::ShowRewrittenRecord);
+    connect(&m_history, &WriteHistory::namesListRewritten, this,
+            &FaceEditorSession::ReloadNamesAfterStep);
     // The marks follow every change of what the page shows. Connected first, so the marks are
     // up to date before anyone else hears of the change.
     for (auto signal : {&FaceEditorSession::pageChanged, &FaceEditorSession::facesChanged,

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "editor/names_list_step.h"
 #include "editor/write_record_command.h"
 #include "facedata/face_codec.h"
 #include "picture/face_backup.h"
@@ -62,8 +63,9 @@ Status<WriteStepError> WriteHistory::Step(bool undo) {
     if (undo ? !m_stack.canUndo() : !m_stack.canRedo()) return WriteStepError::NothingToDo;
     const int index = undo ? m_stack.index() - 1 : m_stack.index();
     // The stack owns its commands; it hands them out as const only.
-    auto* command = const_cast<WriteRecordCommand*>(
-        static_cast<const WriteRecordCommand*>(m_stack.command(index)));
+    auto* step = const_cast<QUndoCommand*>(m_stack.command(index));
+    if (auto* namesStep = dynamic_cast<NamesListStep*>(step)) return NamesStep(*namesStep, undo);
+    auto* command = static_cast<WriteRecordCommand*>(step);
     const auto written = undo ? command->WriteBefore() : command->WriteAfter();
     if (!written) {
         const WriteStepError error = FromGuardedWriteError(written.error());
@@ -79,6 +81,26 @@ Status<WriteStepError> WriteHistory::Step(bool undo) {
     }
     ReportRewritten(path, id);
     return {};
+}
+
+void WriteHistory::AddNamesListChange(const std::string& path, std::string before,
+                                      std::string after, const QString& text) {
+    m_stack.push(
+        std::make_unique<NamesListStep>(path, std::move(before), std::move(after), text).release());
+}
+
+Status<WriteStepError> WriteHistory::NamesStep(NamesListStep& step, bool undo) {
+    // Checked first, so that a refused step leaves the stack where it was.
+    if (!step.Applicable(undo)) return WriteStepError::FileChanged;
+    undo ? m_stack.undo() : m_stack.redo();
+    const Status<WriteStepError> outcome = step.Outcome();
+    if (!outcome) {
+        // The list stayed as it was (it is replaced whole or not at all): so does the stack.
+        undo ? m_stack.redo() : m_stack.undo();
+        return outcome;
+    }
+    emit namesListRewritten(step.Path());
+    return outcome;
 }
 
 bool WriteHistory::CanRestoreFromBackup(const std::string& path, int id) const {

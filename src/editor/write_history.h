@@ -13,6 +13,7 @@
 
 namespace marvkao {
 
+class NamesListStep;
 class WriteRecordCommand;
 
 // Why a step of the write history did not happen.
@@ -29,7 +30,8 @@ enum class WriteStepError {
 // step, which Undo writes back and Redo writes again, each through the same in-place, flushed
 // write and only over the record the other left there. A refused step writes nothing and
 // leaves the history where it was; a step whose write failed part way stays too, and trying it
-// again writes over what that write left.
+// again writes over what that write left. A change of the names list ("이름 바꾸기") is a step
+// too (NamesListStep), which does its own writing in undo() and redo().
 class WriteHistory : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +60,11 @@ public:
     // write fails part way: its undo puts the face back whole).
     Status<WriteStepError> RestoreFromBackup(const std::string& path, int id, const QString& text);
 
+    // A change of the names list at `path` from `before` to `after`, already written: one step
+    // (NamesListStep), which undo and redo write back and again.
+    void AddNamesListChange(const std::string& path, std::string before, std::string after,
+                            const QString& text);
+
     const QUndoStack& Stack() const { return m_stack; }
 
 signals:
@@ -66,9 +73,12 @@ signals:
     void recordRewritten(const std::string& path, int id);
     // What Undo and Redo can do changed.
     void historyChanged();
+    // The names list at `path` was written by Undo or Redo.
+    void namesListRewritten(const std::string& path);
 
 private:
     Status<WriteStepError> Step(bool undo);
+    Status<WriteStepError> NamesStep(NamesListStep& step, bool undo);
     void ReportRewritten(const std::string& path, int id);
 
     QUndoStack m_stack;

@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace marvkao {
 namespace {
@@ -67,6 +68,20 @@ NameEncoding DetectNameEncoding(const std::vector<std::string_view>& names) {
         if (!IsValidUtf8(name)) return NameEncoding::Cp949;
     }
     return NameEncoding::Utf8;
+}
+
+Result<std::string, NamesEditError> EncodeFaceName(const QString& name) {
+    for (const QChar c : name) {
+        if (c.isSpace()) return NamesEditError::WhiteSpaceInName;
+    }
+    QStringEncoder encoder(kCp949DecoderName, kWholeText);
+    if (!encoder.isValid()) return NamesEditError::NotEncodable;
+    const QByteArray bytes = encoder.encode(name);
+    // The encoder may put a substitute in for a character it cannot encode; only bytes that
+    // decode back to the same text are the name.
+    const std::string encoded(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (encoder.hasError() || DecodeCp949(encoded) != name) return NamesEditError::NotEncodable;
+    return encoded;
 }
 
 bool Cp949DecodingAvailable() { return QStringDecoder(kCp949DecoderName).isValid(); }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
+#include "facedata/face_names_edit.h"
 #include "facedata/face_store.h"
 
 namespace marvkao {
@@ -26,6 +29,13 @@ NameEncoding DetectNameEncoding(const std::vector<std::string_view>& names);
 // at the end of the name among them, show as U+FFFD; so do all non-ASCII bytes of a code page
 // 949 name when this Qt cannot read that code page at all (Cp949DecodingAvailable() false).
 QString DecodeFaceName(std::string_view nameBytes, NameEncoding encoding);
+
+// The bytes of a new name for the names list, in Microsoft's code page 949: WhiteSpaceInName
+// for any white space (the ideographic space too, which the reader would keep in the name),
+// NotEncodable for a character that code page 949 has no code for (or when this Qt has no
+// code page 949). The bytes decode back to exactly `name`. The checks of the list itself
+// (length, "=", control characters) are CheckNameForList's.
+Result<std::string, NamesEditError> EncodeFaceName(const QString& name);
 
 // True when this Qt can read Microsoft's code page 949 (Qt built with ICU or iconv).
 bool Cp949DecodingAvailable();

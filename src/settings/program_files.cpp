@@ -121,4 +121,12 @@ std::string ProgramDataFilePath(std::string_view fileName) {
     return besideProgram;
 }
 
+std::string UserCopyPathFor(std::string_view fileName, const std::string& readPath) {
+    if (Exists(GetProgramFolder() + std::string(fileName))) return std::string();
+    const std::string userFolder = UserConfigFolder();
+    if (userFolder.empty()) return std::string();
+    const std::string userCopy = platform::JoinPath(userFolder, fileName);
+    return userCopy == readPath ? std::string() : userCopy;
+}
+
 }  // namespace marvkao

@@ -66,6 +66,12 @@ enum class DemoCopyError {
 // (UserDataFolder()/demo-game), where the user may write it, and returns that folder. Files already
 // there are kept as they are, so a copy made before, and faces changed in it, stay.
 Result<std::string, DemoCopyError> CopyDemoGameForUser();
+// Where a changed copy of the data file `fileName` goes when the one read (`readPath`, from
+// ProgramDataFilePath) cannot be written, as an installed copy in the shared data cannot:
+// `fileName` in UserConfigFolder(), which ProgramDataFilePath looks at before the shared data.
+// Empty text when a file of that name lies beside the program (it would still be read first), when
+// `readPath` is that user copy already, or when there is no user folder.
+std::string UserCopyPathFor(std::string_view fileName, const std::string& readPath);
 
 // Whether a new file can be made in `folder` right now: tried, not guessed from permission
 // bits, so that read-only mounts, access lists and the administrator are all judged right.

@@ -11,6 +11,12 @@ bool IsDiscardedKey(int key) {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+constexpr const char* kLetThroughProperty = "marvkaoTakesDialogKeys";
+
+bool TakesDialogKeys(const QObject& watched) {
+    return watched.property(kLetThroughProperty).toBool();
+}
+
 // Alt+Space, which the program sees where the desktop leaves it alone, and the keys of a context
 // menu, Shift+F10 and the Menu key, which every desktop leaves to the program.
 bool IsWindowMenuKey(const QKeyEvent& event) {
@@ -33,6 +39,8 @@ DialogKeyGuard::~DialogKeyGuard() {
     }
 }
 
+void DialogKeyGuard::LetThrough(QWidget& widget) { widget.setProperty(kLetThroughProperty, true); }
+
 bool DialogKeyGuard::IsInsideDialog(QObject* watched) const {
     if (!watched->isWidgetType()) return false;
     const auto* widget = static_cast<QWidget*>(watched);
@@ -45,7 +53,7 @@ bool DialogKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     if (!IsInsideDialog(watched)) return false;
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
-    if (IsDiscardedKey(keyEvent.key())) return true;
+    if (IsDiscardedKey(keyEvent.key())) return !TakesDialogKeys(*watched);
     if (type == QEvent::KeyPress && IsWindowMenuKey(keyEvent)) {
         m_onWindowMenuKey();
         return true;

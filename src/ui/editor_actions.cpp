@@ -71,6 +71,17 @@ const ActionDefinition kDefinitions[] = {
      0, Always},
     {EditorCommand::OpenPainterForFace, QT_TRANSLATE_NOOP("EditorActions", "얼굴 그리기..."), "", 0,
      [](const Session& s) { return s.OpenFile() != nullptr; }},
+    {EditorCommand::FindFace, QT_TRANSLATE_NOOP("EditorActions", "얼굴 찾기..."), "Ctrl+F", 0,
+     [](const Session& s) { return s.OpenFile() != nullptr; }},
+    {EditorCommand::FindNext, "", "F3", 0,
+     [](const Session& s) { return s.OpenFile() != nullptr; }},
+    {EditorCommand::FindPrevious, "", "Shift+F3", 0,
+     [](const Session& s) { return s.OpenFile() != nullptr; }},
+    {EditorCommand::RenameFace, QT_TRANSLATE_NOOP("EditorActions", "이름 바꾸기..."), "F2", 0,
+     [](const Session& s) { return s.HasSelectedFace() && s.CanRenameFace(s.SelectedFaceId()); }},
+    // Enabled for the face its menu is opened on, as "원래 얼굴로 되돌리기".
+    {EditorCommand::RenameMenuFace, QT_TRANSLATE_NOOP("EditorActions", "이름 바꾸기..."), "", 0,
+     [](const Session& s) { return s.OpenFile() != nullptr; }},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

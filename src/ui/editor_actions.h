@@ -38,6 +38,11 @@ enum class EditorCommand {
     OpenPainter,         // "얼굴 그리기...": the painter window on the working picture
     ChangeGameFolder,    // "게임 폴더 바꾸기..."
     OpenPainterForFace,  // "얼굴 그리기..." in the menu of a face: selects it first
+    FindFace,            // "얼굴 찾기...": the find field over the grid (Ctrl+F)
+    FindNext,            // F3: the next face found
+    FindPrevious,        // Shift+F3: the previous face found
+    RenameFace,          // "이름 바꾸기...": the selected face (F2)
+    RenameMenuFace,      // "이름 바꾸기..." in the menu of a face: selects it first
     Count
 };
 

@@ -14,6 +14,7 @@
 #include "ui/face_editor_ids.h"
 
 class EditorActions;
+class FaceFindBar;
 class FacePainterLink;
 class QComboBox;
 class QLabel;
@@ -59,7 +60,8 @@ public:
     // The name of the face in `slot` as the grid shows it.
     QString DisplayName(int slot) const;
 
-    // The window menu (close, the two picture file commands, a separator, undo, redo and
+    // The window menu (close, the two picture file commands, the painter, the game folder,
+    // "얼굴 찾기..." and "이름 바꾸기...", a separator, undo, redo and
     // "바뀐 얼굴 보기", then a separator and the About item last). A child of the dialog; destroy
     // it before the dialog.
     std::unique_ptr<QMenu> BuildWindowMenu();
@@ -75,6 +77,8 @@ public:
     std::unique_ptr<QMenu> BuildPictureMenu(const QPoint& clientPos);
     // The window "얼굴 그리기" (face_painter_link.h).
     FacePainterLink& PainterLink() { return *m_painterLink; }
+    // The find field over the grid ("얼굴 찾기", face_find_bar.h), made hidden on first use.
+    FaceFindBar& FindBar();
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -144,6 +148,15 @@ private:
     void EnableRestoreForMenuFace(int slot);
     void PaintChangedMarks(QPainter& painter);
 
+    // Finding and naming faces (face_editor_names.cpp).
+    void ConnectFindAndNames();
+    void OnRenameFace(std::optional<int> id);
+    void OnRenameMenuFace();
+    void EnableRenameForMenuFace(int slot);
+    void ReportNameChange(const marvkao::FaceEditorSession::NameChange& change);
+    void ReportNameChangeError(const marvkao::FaceEditorSession::NameChangeError& error);
+    void PaintFoundOutlines(QPainter& painter);
+
     // Painting and the mouse (face_editor_paint.cpp).
     void PaintMinimizedIcon(QPainter& painter);
     void PaintFaceGrid(QPainter& painter);
@@ -155,6 +168,7 @@ private:
     marvkao::FaceEditorSession m_session;
     std::unique_ptr<FacePainterLink> m_painterLink;  // destroyed before the session
     EditorActions* m_actions = nullptr;              // child of the dialog
+    FaceFindBar* m_findBar = nullptr;                // child of the dialog, once used
     QComboBox* m_sourceCombo = nullptr;
     QFont m_labelFont;
     QFont m_nameFont;

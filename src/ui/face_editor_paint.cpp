@@ -40,6 +40,7 @@ void CFaceEditorDlg::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     PaintFaceGrid(painter);
+    PaintFoundOutlines(painter);
     PaintChangedMarks(painter);
     PaintSelection(painter);
     PaintPreview(painter);

@@ -110,6 +110,7 @@ void CFaceEditorDlg::ConnectActions() {
         actions.OnTriggered(command, [this, step] { face_grid::StepSelection(m_session, step); });
     }
     ConnectHistoryActions();
+    ConnectFindAndNames();
 }
 
 void CFaceEditorDlg::ShowSources() {

@@ -23,6 +23,8 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
     menu->addAction(m_actions->Action(EditorCommand::ImportPicture));
     menu->addAction(m_actions->Action(EditorCommand::OpenPainter));
     menu->addAction(m_actions->Action(EditorCommand::ChangeGameFolder));
+    menu->addAction(m_actions->Action(EditorCommand::FindFace));
+    menu->addAction(m_actions->Action(EditorCommand::RenameFace));
     menu->addSeparator();
     menu->addAction(m_actions->Action(EditorCommand::UndoWrite));
     menu->addAction(m_actions->Action(EditorCommand::RedoWrite));
@@ -67,6 +69,8 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildPictureMenu(const QPoint& clientPos)
         menu->addAction(m_actions->Action(EditorCommand::ImportPictureForFace));
         EnableRestoreForMenuFace(*slot);
         menu->addAction(m_actions->Action(EditorCommand::RestoreFromBackup));
+        EnableRenameForMenuFace(*slot);
+        menu->addAction(m_actions->Action(EditorCommand::RenameMenuFace));
         // Draws on this face, which is selected first, as a double click on it does.
         menu->addAction(m_actions->Action(EditorCommand::OpenPainterForFace));
     } else {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "ui/rename_face_dialog.h"
 #include "ui/ui_texts.h"
 
 namespace {
@@ -60,4 +61,11 @@ std::optional<QString> QtUserPrompts::ChooseFolder(QWidget* owner, const QString
     // Directory mode accepts only folders that exist.
     return NothingIfEmpty(
         QFileDialog::getExistingDirectory(owner, title, startFolder, QFileDialog::ShowDirsOnly));
+}
+
+std::optional<QString> QtUserPrompts::AskFaceName(QWidget* owner, int id,
+                                                  const QString& currentName) {
+    RenameFaceDialog dialog(id, currentName, owner);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Name();
 }

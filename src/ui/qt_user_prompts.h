@@ -16,4 +16,5 @@ public:
     bool AskYesNo(QWidget* owner, const QString& question) override;
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
+    std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
 };

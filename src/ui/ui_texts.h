@@ -115,4 +115,50 @@ inline QString UnsetPixels(std::size_t count) {
         count);
 }
 
+// "이름 바꾸기": a name refused, nothing written.
+inline QString NameEmpty() { return Tr(QT_TRANSLATE_NOOP("ui_text", "이름이 비어 있습니다.")); }
+inline QString NameHasWhiteSpace() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이름에는 빈칸을 넣을 수 없습니다."));
+}
+inline QString NameHasEquals() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이름에는 \"=\"를 넣을 수 없습니다."));
+}
+inline QString NameHasControl() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이름에는 제어 문자를 넣을 수 없습니다."));
+}
+inline QString NameNotEncodable() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이름에 코드 페이지 949로 쓸 수 없는 글자가 있습니다."));
+}
+inline QString NameTooLong() {
+    return Tr(QT_TRANSLATE_NOOP(
+        "ui_text",
+        "이름이 너무 깁니다. 이름 목록의 한 줄은 줄 끝까지 79바이트를 넘을 수 없습니다."));
+}
+inline QString NameNotChangeable() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이 얼굴의 이름은 이름 목록에서 바꿀 수 없습니다."));
+}
+// The names list could not be written: the file (%1) and why.
+inline QString NamesWriteFailed(const QString& path, const QString& reason) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이름 목록 %1을 쓰지 못했습니다: %2")).arg(path, reason);
+}
+inline QString NamesListReadOnly() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "쓰기가 허용되지 않은 파일입니다."));
+}
+inline QString NamesBackupFailed() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "사본 MarvData.txt.bak을 만들 수 없습니다."));
+}
+inline QString NamesFolderNotWritable() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "그 폴더에 새 파일을 쓸 수 없습니다."));
+}
+inline QString NamesListUnreadable() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "파일을 읽을 수 없습니다."));
+}
+// The installed names list could not be written; the changed list went to %1.
+inline QString NamesMovedToUserFolder(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text",
+                                "설치된 이름 목록은 쓸 수 없어 바뀐 목록을 %1에 저장했습니다. "
+                                "앞으로는 이 목록을 읽습니다."))
+        .arg(path);
+}
+
 }  // namespace ui_text

@@ -33,6 +33,11 @@ public:
     // when the user closes the box without choosing.
     virtual std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                          const QStringList& choices) = 0;
+    // "이름 바꾸기": a small modal window with `currentName` selected for typing, saying that face
+    // number `id` is named in both named face files; the name typed, or nothing when the user
+    // cancels.
+    virtual std::optional<QString> AskFaceName(QWidget* owner, int id,
+                                               const QString& currentName) = 0;
 
     // Folder browser titled `title` that opens at `startFolder` and accepts only existing
     // folders; the full path, or nothing when the user cancels.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripted_prompts.h"
 
+#include "ui/qt_user_prompts.h"
+
 namespace {
 
 std::optional<QString> NextAnswer(std::deque<std::optional<QString>>& answers) {
@@ -58,4 +60,12 @@ bool ScriptedPrompts::AskYesNo(QWidget* /*owner*/, const QString& question) {
     const bool answer = yesNoAnswers.front();
     yesNoAnswers.pop_front();
     return answer;
+}
+
+std::optional<QString> ScriptedPrompts::AskFaceName(QWidget* owner, int id,
+                                                    const QString& currentName) {
+    faceNameQuestions.emplace_back(id, currentName);
+    // The real window, for a test that types into it.
+    if (realNameWindow) return QtUserPrompts().AskFaceName(owner, id, currentName);
+    return NextAnswer(faceNameAnswers);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/user_prompts.h"
@@ -29,6 +30,7 @@ public:
     bool AskYesNo(QWidget* owner, const QString& question) override;
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
+    std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -38,6 +40,9 @@ public:
     std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<int>> choiceAnswers;
+    std::deque<std::optional<QString>> faceNameAnswers;
+    // AskFaceName opens the real "이름 바꾸기" window (QtUserPrompts) instead of answering.
+    bool realNameWindow = false;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;
@@ -49,4 +54,5 @@ public:
     std::vector<QString> folderStarts;
     std::vector<QString> choiceQuestions;
     std::vector<QStringList> choiceButtons;
+    std::vector<std::pair<int, QString>> faceNameQuestions;
 };

@@ -83,7 +83,8 @@ std::optional<std::string> CheckAgainstCommand(const CommandLine& commandLine) {
             return name + " takes no --" + std::string(option.name) + " option";
         }
     }
-    if (commandLine.operands.size() != OperandCount(command)) {
+    const std::size_t given = commandLine.operands.size();
+    if (given > OperandCount(command) || given < RequiredOperandCount(command)) {
         return SeeHelp("usage: marvkao " + name + " " + std::string(command.operands));
     }
     return std::nullopt;

@@ -27,6 +27,7 @@ const std::vector<OptionSpec>& OptionTable() {
         {"against", "", "FILE", "", nullptr},
         {"png", "", "OUT.png", "", nullptr},
         {"from", "", "FILE", "", nullptr},
+        {"remove", "", "", "", nullptr},
         {"help", "h", "", "this text", nullptr},
         {"version", "", "", "the version", nullptr},
     };
@@ -91,6 +92,24 @@ const std::vector<CommandSpec>& CommandTable() {
          "says how many faces it wrote. Refuses an ID that the backup does not hold",
          false,
          RunRestore},
+        {"find",
+         "FACEFILE TEXT",
+         {"names"},
+         "the faces TEXT finds, in the lines of list: an id (17), a range of ids (10-20), a part\n"
+         "of a name (Latin letters in either case) or the Hangul initials of a name (ㄱㅊㅅ finds\n"
+         "김철수). Exit status 0 when it finds faces, 1 when none, 2 on an error",
+         false,
+         RunFind,
+         2},
+        {"name",
+         "NAMESFILE ID [NAME]",
+         {"remove"},
+         "names face ID NAME in the names list (code page 949), or with --remove ID takes its\n"
+         "name away. Only the line of that face changes (or a line is added at the end); a copy\n"
+         "NAMESFILE.bak is kept before the first change. Refuses a name that is empty, holds\n"
+         "white space or \"=\", has a character code page 949 lacks, or is too long for a line",
+         false,
+         RunName},
     };
     return table;
 }
@@ -116,6 +135,11 @@ std::size_t OperandCount(const CommandSpec& command) {
     return static_cast<std::size_t>(
                std::count(command.operands.begin(), command.operands.end(), ' ')) +
            1;
+}
+
+std::size_t RequiredOperandCount(const CommandSpec& command) {
+    return OperandCount(command) - static_cast<std::size_t>(std::count(
+                                       command.operands.begin(), command.operands.end(), '['));
 }
 
 std::optional<int> ParseScale(std::string_view text) {

@@ -29,11 +29,14 @@ struct OptionSpec {
 
 struct CommandSpec {
     std::string_view name;
-    std::string_view operands;              // one word per operand: "FACEFILE ID|all OUT"
+    // One word per operand: "FACEFILE ID|all OUT"; a word in brackets may be left out
+    // ("NAMESFILE ID [NAME]"), which the command then tells from the count.
+    std::string_view operands;
     std::vector<std::string_view> options;  // names of the options it takes, in usage order
     std::string_view description;           // lines of the usage text under the command's synopsis
     bool needsGui;                          // draws text, so it needs a GUI application object
     CommandStatus (*run)(const CommandLine& commandLine);
+    int failureStatus = 1;  // the exit status when it fails (find: 2, as grep has it)
 };
 
 const std::vector<OptionSpec>& OptionTable();
@@ -43,8 +46,10 @@ const std::vector<CommandSpec>& CommandTable();
 const OptionSpec* FindOption(std::string_view name);
 const CommandSpec* FindCommand(std::string_view name);
 
-// The number of operands the command takes: the words of its operands text.
+// The most operands the command takes (the words of its operands text), and the fewest (the
+// words not in brackets).
 std::size_t OperandCount(const CommandSpec& command);
+std::size_t RequiredOperandCount(const CommandSpec& command);
 
 // The value of --scale: a whole number from 1 to the largest contact sheet scale.
 std::optional<int> ParseScale(std::string_view text);

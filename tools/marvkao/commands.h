@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "command_line.h"
+#include "facedata/face_store.h"
 #include "messages.h"
 
 namespace marvkao::cli {
@@ -15,6 +17,20 @@ namespace marvkao::cli {
 
 // list FACEFILE [--names FILE]: id, page, slot, byte offset and name of every face.
 CommandStatus RunList(const CommandLine& commandLine);
+// The faces of the command's FACEFILE operand, named by its --names list when it has one.
+Result<FaceList, std::string> LoadNamedFaces(const CommandLine& commandLine);
+// The lines of `list` (its heading, then one line per face) for the faces `wanted` takes.
+void PrintFaceLines(const FaceList& faces, const std::function<bool(int)>& wanted);
+
+// find FACEFILE TEXT [--names FILE]: the faces TEXT finds, in the lines of `list`. No face
+// found is the failure kNothingFound (exit status 1, nothing on standard error).
+CommandStatus RunFind(const CommandLine& commandLine);
+// An empty failure message: nothing to tell, only the exit status 1.
+inline const std::string kNothingFound;
+
+// name NAMESFILE ID NAME | name NAMESFILE --remove ID: names a face in the names list (or
+// removes its name), changing only that line.
+CommandStatus RunName(const CommandLine& commandLine);
 
 // export FACEFILE ID|all OUT: one face to OUT (.bmp or .png), or all to OUT/NNNN.bmp.
 CommandStatus RunExport(const CommandLine& commandLine);

@@ -56,6 +56,16 @@ void InstallTextForms(QTranslator& translator) {
     }
 }
 
+// A command line that cannot be understood fails as the command would (find: 2).
+int UsageFailureStatus(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (const auto* command = marvkao::cli::FindCommand(argument)) {
+            return command->failureStatus;
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +75,7 @@ int main(int argc, char** argv) {
     const auto commandLine = marvkao::cli::ParseCommandLine(arguments);
     if (!commandLine) {
         marvkao::cli::PrintFailure(commandLine.error());
-        return 1;
+        return UsageFailureStatus(arguments);
     }
     if (commandLine.value().help) {
         marvkao::cli::PrintLine(marvkao::cli::UsageText());
@@ -86,8 +96,9 @@ int main(int argc, char** argv) {
     const marvkao::cli::CommandStatus outcome =
         commandLine.value().command->run(commandLine.value());
     if (!outcome) {
+        if (outcome.error().empty()) return 1;
         marvkao::cli::PrintFailure(outcome.error());
-        return 1;
+        return commandLine.value().command->failureStatus;
     }
     return 0;
 }

@@ -30,3 +30,8 @@ bool SilentPrompts::AskYesNo(QWidget*, const QString&) {
     ++m_nQuestions;
     return false;
 }
+
+std::optional<QString> SilentPrompts::AskFaceName(QWidget*, int, const QString&) {
+    ++m_nQuestions;
+    return std::nullopt;
+}

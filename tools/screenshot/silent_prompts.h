@@ -17,6 +17,7 @@ public:
     bool AskYesNo(QWidget* owner, const QString& question) override;
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
+    std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }
