@@ -80,8 +80,19 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
 // bytes go to a temporary file in the same folder, which is flushed to the disk and then renamed
 // over `path`. An existing file keeps its permission bits; a symbolic link is followed and its
 // target replaced. False on any failure: the old file is then unchanged and the temporary file
-// removed. Refuses (false) when `path` names a folder or another non-regular entry.
-bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+// removed. Refuses (false) when `path` names a folder or another non-regular entry. On POSIX
+// errno tells the reason after a failure. With `flushToDisk` false the bytes are not flushed
+// before the rename (still never seen half written by a reader); a batch of such files is made
+// durable at once with SyncFileSystemOf.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool flushToDisk = true);
+
+// True when standard error goes to a terminal (not a file or a pipe).
+bool StandardErrorIsTerminal();
+
+// Flushes everything written to the file system that holds `folder` to the disk, in one request
+// where the system has one (Linux: syncfs); true when done. Windows flushes every file as it is
+// written, so there it has nothing left to do.
+bool SyncFileSystemOf(const std::string& folder);
 
 // Why a file could not be opened.
 enum class OpenError {

@@ -96,7 +96,9 @@ Result<int, OpenError> OpenRegularFile(const std::string& path, int flags) {
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         ::close(descriptor);
+        errno = reason;  // why, for the caller's message
         return OpenError::Unusable;
     }
     return descriptor;
@@ -155,6 +157,8 @@ public:
         if (::fsync(m_file.get()) != 0) return false;
         return m_file.close();
     }
+    // Closes the file without flushing it.
+    bool Close() { return m_file.close(); }
     // After the file got its final name: nothing to remove any more.
     void Release() { m_path.clear(); }
 
@@ -293,6 +297,7 @@ Result<int, FileReadError> OpenRegularFileForReading(const std::string& path,
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return FileReadError::Unreadable;
     }
     return file.get();
@@ -325,14 +330,17 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
     return *got;
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool flushToDisk) {
     const std::optional<std::string> target = FinalTargetOf(path);
     if (!target) return false;
     constexpr mode_t kNewFileMode = 0666;
     mode_t mode = kNewFileMode;
     struct stat status {};
     if (::stat(target->c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) return false;
+        if (!S_ISREG(status.st_mode)) {
+            errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
         mode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
         return false;
@@ -342,11 +350,20 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (!temporary.valid()) return false;
     // The creation mask may have narrowed the bits of an existing file; give them back.
     if (mode != kNewFileMode && ::fchmod(temporary.descriptor(), mode) != 0) return false;
-    if (!WriteAll(temporary.descriptor(), bytes) || !temporary.SyncAndClose()) return false;
+    if (!WriteAll(temporary.descriptor(), bytes)) return false;
+    if (flushToDisk ? !temporary.SyncAndClose() : !temporary.Close()) return false;
     if (::rename(temporary.path().c_str(), target->c_str()) != 0) return false;
     temporary.Release();
-    SyncFolderOf(*target);
+    if (flushToDisk) SyncFolderOf(*target);
     return true;
+}
+
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+bool SyncFileSystemOf(const std::string& folder) {
+    FileDescriptor directory(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.valid() && ::syncfs(directory.get()) == 0;
 }
 
 CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target) {

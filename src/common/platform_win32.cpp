@@ -9,6 +9,8 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#include <io.h>
+#include <cstdio>
 
 #include <atomic>
 #include <filesystem>
@@ -411,7 +413,9 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
     return *got;
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+// Windows flushes every file here, `flushToDisk` or not: it has no call that flushes a whole
+// file system for a program without administrator rights.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool /*flushToDisk*/) {
     const std::optional<std::wstring> systemPath = SystemPath(path);
     if (!systemPath || path.empty()) return false;
     const std::optional<std::wstring> target = FinalTargetOf(*systemPath);
@@ -449,6 +453,10 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     temporary.Release();
     return true;
 }
+
+bool SyncFileSystemOf(const std::string& /*folder*/) { return true; }
+
+bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
 CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target) {
     const std::optional<std::wstring> systemTarget = SystemPath(target);

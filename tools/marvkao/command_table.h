@@ -28,11 +28,14 @@ struct OptionSpec {
 
 struct CommandSpec {
     std::string_view name;
-    std::string_view operands;              // one word per operand: "FACEFILE ID|all OUT"
+    // One word per operand: "FACEFILE ID|all OUT"; a word in brackets may be left out
+    // ("FACEFILE [ID|all] OUT"), which the command then tells from the count.
+    std::string_view operands;
     std::vector<std::string_view> options;  // names of the options it takes, in usage order
     std::string_view description;           // lines of the usage text under the command's synopsis
     bool needsGui;                          // draws text, so it needs a GUI application object
     CommandStatus (*run)(const CommandLine& commandLine);
+    int failureStatus = 1;  // the exit status when it fails (diff: 2, as cmp and diff have it)
 };
 
 const std::vector<OptionSpec>& OptionTable();
@@ -42,10 +45,16 @@ const std::vector<CommandSpec>& CommandTable();
 const OptionSpec* FindOption(std::string_view name);
 const CommandSpec* FindCommand(std::string_view name);
 
-// The number of operands the command takes: the words of its operands text.
+// The most operands the command takes (the words of its operands text), and the fewest (the
+// words not in brackets).
 std::size_t OperandCount(const CommandSpec& command);
+std::size_t RequiredOperandCount(const CommandSpec& command);
 
 // The value of --scale: a whole number from 1 to the largest contact sheet scale.
 std::optional<int> ParseScale(std::string_view text);
+
+// A whole number written in decimal digits only (no sign, no spaces, no "0x", no exponent),
+// from 1 to INT32_MAX; nothing for anything else.
+std::optional<int> ParsePositiveNumber(std::string_view text);
 
 }  // namespace marvkao::cli

@@ -12,30 +12,25 @@ namespace marvkao::cli {
 // job, prints what it did on standard output, and returns the message of the first failure. A
 // command that fails writes no face file.
 
-// list FACEFILE [--names FILE]: id, page, slot, byte offset and name of every face.
+// list FACEFILE [--names FILE] [--format F]: id, page, slot, byte offset and name of every face.
 CommandStatus RunList(const CommandLine& commandLine);
 
-// export FACEFILE ID|all OUT: one face to OUT (.bmp or .png), or all to OUT/NNNN.bmp.
+// export FACEFILE [ID|all] OUT [--ids A-B|--page N]: one face to OUT (.bmp or .png, - for
+// standard output), or several to OUT/NNNN.bmp.
 CommandStatus RunExport(const CommandLine& commandLine);
 
 // import FACEFILE ID PICTURE [--map]: writes one face from a picture, after the backup copy.
 CommandStatus RunImport(const CommandLine& commandLine);
 
-// sheet FACEFILE OUT.png [--names FILE] [--scale N]: all faces on one contact sheet.
+// sheet FACEFILE OUT.png [--names FILE] [--scale N] [--ids|--page]: faces on one contact sheet.
 CommandStatus RunSheet(const CommandLine& commandLine);
 
 // convert PICTURE OUT.bmp: any 64 x 80 picture to the face colours and the accepted shape.
 CommandStatus RunConvert(const CommandLine& commandLine);
 
-// diff FACEFILE [--against FILE] [--png OUT.png [--scale N]]: the faces that differ from the
-// backup copy (or FILE), one line each; with --png a picture of them beside the originals.
-struct DiffRequest {
-    std::string faceFilePath;
-    std::optional<std::string> againstPath;  // default: the face file's backup copy
-    std::optional<std::string> pngPath;
-    int scale = 1;
-};
-CommandStatus RunDiff(const DiffRequest& request);
+// diff FACEFILE [--against FILE] [--png OUT.png [--scale N]] [--ids|--page] [--format]: the
+// faces that differ from the backup copy (or FILE), one line each; with --png a picture of them
+// beside the originals. Succeeds with exit status 1 when faces differ.
 CommandStatus RunDiff(const CommandLine& commandLine);
 
 // restore FACEFILE ID|all [--from FILE]: writes faces back from the backup copy (or FILE).

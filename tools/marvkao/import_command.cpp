@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <span>
 
 #include "commands.h"
 #include "face_file_access.h"
@@ -7,6 +9,7 @@
 #include "picture/face_backup.h"
 #include "picture/face_replace.h"
 #include "picture_messages.h"
+#include "standard_streams.h"
 
 namespace marvkao::cli {
 namespace {
@@ -20,7 +23,8 @@ struct PreparedPicture {
 std::string BitmapRefusal(BitmapError error, const std::string& picturePath) {
     switch (error) {
         case BitmapError::CannotOpen:
-            return "cannot open the picture " + Quoted(picturePath);
+            return "cannot open the picture " + Quoted(picturePath) + ": " +
+                   LastSystemReason("not a readable file");
         case BitmapError::UnsupportedFormat:
             return Quoted(picturePath) +
                    " is refused: 지원되지 않는 포맷입니다. (its bitmap headers or pixels cannot "
@@ -34,9 +38,24 @@ std::string BitmapRefusal(BitmapError error, const std::string& picturePath) {
     return "the picture " + Quoted(picturePath) + " is refused";
 }
 
+// The bytes of a picture given as "-": standard input.
+Result<QByteArray, std::string> StandardInputPicture() {
+    return ReadStandardInput(kMaxPictureFileBytes);
+}
+
 // The picture as "그림 열기" takes it: its pixel bytes are the colour indices.
 Result<PreparedPicture, std::string> ReadAcceptedBitmap(const std::string& picturePath) {
-    const auto bitmap = ReadFaceBitmapFile(picturePath);
+    Result<IndexedFaceImage, BitmapError> bitmap = BitmapError::CannotOpen;
+    errno = 0;
+    if (IsStandardStream(picturePath)) {
+        const auto bytes = StandardInputPicture();
+        if (!bytes) return bytes.error();
+        bitmap = ParseFaceBitmap(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(bytes.value().constData()),
+            static_cast<std::size_t>(bytes.value().size())));
+    } else {
+        bitmap = ReadFaceBitmapFile(picturePath);
+    }
     if (!bitmap) return BitmapRefusal(bitmap.error(), picturePath);
     PreparedPicture prepared{bitmap.value(), {}};
     const auto beyondPalette = std::count_if(prepared.image.begin(), prepared.image.end(),
@@ -49,14 +68,14 @@ Result<PreparedPicture, std::string> ReadAcceptedBitmap(const std::string& pictu
 
 // Any picture, mapped to the face colours by colour.
 Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& picturePath) {
-    const auto mapped = LoadFacePicture(ToQtPath(picturePath));
-    if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
+    const auto mapped = ReadAnyPicture(picturePath);
+    if (!mapped) return mapped.error();
     return PreparedPicture{mapped.value().image, MappingNote(mapped.value())};
 }
 
 // One line for a face that could not be replaced; the refusals before the write say that
 // nothing was written.
-std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& faceFilePath) {
+std::string ReplaceProblem(ReplaceFaceError error, int id, const std::string& faceFilePath) {
     const std::string face = "face " + std::to_string(id) + " of " + Quoted(faceFilePath);
     const std::string nothingWritten = "; nothing written";
     switch (error) {
@@ -78,23 +97,31 @@ std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& fa
     return "writing " + face + " failed";
 }
 
+std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& faceFilePath,
+                           int systemError) {
+    return ReplaceProblem(error, id, faceFilePath) +
+           (systemError != 0 ? " (" + SystemReason(systemError) + ")" : std::string());
+}
+
 }  // namespace
 
 CommandStatus RunImport(const CommandLine& commandLine) {
     const std::string& faceFilePath = commandLine.operands[0];
     const std::string& picturePath = commandLine.operands[2];
-    const auto faces = LoadFaces(faceFilePath);
+    // Only the number of faces is needed: no face of the file is read.
+    const auto faces = OpenFaceFile(faceFilePath);
     if (!faces) return faces.error();
-    const auto id = ParseFaceId(commandLine.operands[1], faces.value(), faceFilePath);
+    const auto id = ParseFaceId(commandLine.operands[1], faces.value().Count(), faceFilePath);
     if (!id) return id.error();
 
     const auto picture =
         commandLine.Has("map") ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
 
+    errno = 0;
     if (const auto replaced = ReplaceFace(faceFilePath, id.value(), picture.value().image);
         !replaced) {
-        return ReplaceRefusal(replaced.error(), id.value(), faceFilePath);
+        return ReplaceRefusal(replaced.error(), id.value(), faceFilePath, errno);
     }
     std::string report = "imported " + Quoted(picturePath) + " as face " +
                          std::to_string(id.value()) + " of " + Quoted(faceFilePath);

@@ -25,16 +25,13 @@ void UseOffscreenPlatformUnlessChosen() {
     }
 }
 
-// Qt's own remarks, such as the missing XDG_RUNTIME_DIR under the offscreen platform, are not
-// results of the command and would break the promise of one line on standard error when it
-// fails. Only Qt's critical and fatal messages pass; MARVKAO_QT_MESSAGES=1 shows all of them.
+// Qt's own remarks and what the image libraries say through it (libpng's "libpng error: ..."
+// for a picture cut short, the missing XDG_RUNTIME_DIR under the offscreen platform) are not
+// results of the command: the command says what failed in its own line. MARVKAO_QT_MESSAGES=1
+// shows them, for debugging.
 void KeepQtRemarksOffStandardError() {
     if (!qEnvironmentVariableIsEmpty("MARVKAO_QT_MESSAGES")) return;
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-        }
-    });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
 std::unique_ptr<QCoreApplication> MakeApplication(const CommandLine& commandLine, int& argc,
@@ -60,11 +57,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto commandLine = marvkao::cli::ParseCommandLine(arguments);
     if (!commandLine) {
-        marvkao::cli::PrintFailure(commandLine.error());
-        return 1;
+        const marvkao::cli::CommandLineFault fault = commandLine.error();
+        marvkao::cli::PrintFailure(fault.message);
+        return fault.command != nullptr ? fault.command->failureStatus : 1;
     }
     if (commandLine.value().help) {
-        marvkao::cli::PrintLine(marvkao::cli::UsageText());
+        const marvkao::cli::CommandSpec* command = commandLine.value().command;
+        marvkao::cli::PrintLine(command != nullptr ? marvkao::cli::CommandUsageText(*command)
+                                                   : marvkao::cli::UsageText());
         return 0;
     }
     if (commandLine.value().version) {
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         commandLine.value().command->run(commandLine.value());
     if (!outcome) {
         marvkao::cli::PrintFailure(outcome.error());
-        return 1;
+        return commandLine.value().command->failureStatus;
     }
-    return 0;
+    return outcome.exitStatus();
 }

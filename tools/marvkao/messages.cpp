@@ -1,7 +1,9 @@
 #include "messages.h"
 
-#include <QFile>
+#include <QString>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace marvkao::cli {
 
@@ -15,10 +17,29 @@ void PrintFailure(const std::string& message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+std::string Quoted(const std::string& path) {
+    std::string text = "'";
+    for (const char byte : path) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (byte == '\n') {
+            text += "\\n";
+        } else if (byte == '\t') {
+            text += "\\t";
+        } else if (value < 0x20 || value == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", value);
+            text += escaped;
+        } else {
+            text += byte;
+        }
+    }
+    return text + "'";
+}
 
-QString ToQtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+std::string SystemReason(int error) { return ToUtf8(QString::fromLocal8Bit(std::strerror(error))); }
+
+std::string LastSystemReason(const std::string& fallback) {
+    return errno != 0 ? SystemReason(errno) : fallback;
 }
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }

@@ -5,13 +5,27 @@
 #include <limits>
 
 #include "messages.h"
+#include "standard_streams.h"
 
 namespace marvkao::cli {
+
+Result<FacePaletteMapping, std::string> ReadAnyPicture(const std::string& picturePath) {
+    if (IsStandardStream(picturePath)) {
+        const auto bytes = ReadStandardInput(kMaxPictureFileBytes);
+        if (!bytes) return bytes.error();
+        const auto mapped = LoadFacePictureBytes(bytes.value());
+        if (!mapped) return PictureLoadRefusal(mapped.error(), "-");
+        return mapped.value();
+    }
+    const auto mapped = LoadFacePicture(picturePath);
+    if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
+    return mapped.value();
+}
 
 std::string PictureLoadRefusal(const PictureLoadError& error, const std::string& picturePath) {
     switch (error.problem) {
         case PictureLoadProblem::CannotOpen:
-            return "cannot open the picture " + Quoted(picturePath);
+            return "cannot open the picture " + Quoted(picturePath) + ": " + ToUtf8(error.detail);
         case PictureLoadProblem::NotAPicture:
             return Quoted(picturePath) + " is no picture that can be read (" +
                    ToUtf8(error.detail) + ")";

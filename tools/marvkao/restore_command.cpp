@@ -1,5 +1,6 @@
-#include <charconv>
+#include <cerrno>
 
+#include "command_table.h"
 #include "commands.h"
 #include "picture/face_backup.h"
 #include "picture/face_restore.h"
@@ -9,15 +10,12 @@ namespace {
 
 Result<RestoreSelection, std::string> ParseSelection(const std::string& text) {
     if (text == "all") return RestoreSelection{};
-    int id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || id < 1) {
-        return "'" + text + "' is no face id; ids are numbers from 1, or all";
-    }
-    return RestoreSelection{id};
+    const std::optional<int> id = ParsePositiveNumber(text);
+    if (!id) return Quoted(text) + " is no face id; ids are decimal numbers from 1, or all";
+    return RestoreSelection{*id};
 }
 
-std::string RestoreRefusal(const RestoreOutcome& outcome, const RestoreRequest& request,
+std::string RestoreProblem(const RestoreOutcome& outcome, const RestoreRequest& request,
                            const std::string& backupPath, RestoreSelection selection) {
     const std::string nothingWritten = "; nothing written";
     const std::string asked = selection ? std::to_string(*selection) : std::string();
@@ -50,15 +48,26 @@ std::string RestoreRefusal(const RestoreOutcome& outcome, const RestoreRequest& 
            Quoted(request.faceFilePath) + " failed" + done;
 }
 
+std::string RestoreRefusal(const RestoreOutcome& outcome, const RestoreRequest& request,
+                           const std::string& backupPath, RestoreSelection selection,
+                           int systemError) {
+    const std::string problem = RestoreProblem(outcome, request, backupPath, selection);
+    if (systemError == 0) return problem;
+    return problem + " (" + SystemReason(systemError) + ")";
+}
+
 }  // namespace
 
 CommandStatus RunRestore(const RestoreRequest& request) {
     const auto selection = ParseSelection(request.which);
     if (!selection) return selection.error();
     const std::string backupPath = request.fromPath.value_or(BackupPathFor(request.faceFilePath));
+    errno = 0;
     const RestoreOutcome outcome =
         RestoreFaces(request.faceFilePath, backupPath, selection.value());
-    if (outcome.error) return RestoreRefusal(outcome, request, backupPath, selection.value());
+    if (outcome.error) {
+        return RestoreRefusal(outcome, request, backupPath, selection.value(), errno);
+    }
 
     const std::size_t count = outcome.written.size();
     PrintLine("wrote " + std::to_string(count) + (count == 1 ? " face" : " faces") + " of " +
