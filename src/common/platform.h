@@ -89,6 +89,20 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool f
 // True when standard error goes to a terminal (not a file or a pipe).
 bool StandardErrorIsTerminal();
 
+// While it lives, whatever the process writes to standard error goes nowhere: for libraries that
+// print their own lines there (libpng's "libpng error: ..."), where a program promises one line
+// of its own. Standard error is given back when it goes away.
+class StandardErrorMuted {
+public:
+    StandardErrorMuted();
+    ~StandardErrorMuted();
+    StandardErrorMuted(const StandardErrorMuted&) = delete;
+    StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
+
+private:
+    int m_saved = -1;  // the descriptor standard error had, -1 when it could not be muted
+};
+
 // Flushes everything written to the file system that holds `folder` to the disk, in one request
 // where the system has one (Linux: syncfs); true when done. Windows flushes every file as it is
 // written, so there it has nothing left to do.

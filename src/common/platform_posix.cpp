@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -359,6 +360,24 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool f
 }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+StandardErrorMuted::StandardErrorMuted() {
+    std::fflush(stderr);
+    const FileDescriptor nowhere(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (!nowhere.valid()) return;
+    m_saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (m_saved >= 0 && ::dup2(nowhere.get(), STDERR_FILENO) < 0) {
+        ::close(m_saved);
+        m_saved = -1;
+    }
+}
+
+StandardErrorMuted::~StandardErrorMuted() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+}
 
 bool SyncFileSystemOf(const std::string& folder) {
     FileDescriptor directory(

@@ -8,8 +8,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
+#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #include <cstdio>
 
 #include <atomic>
@@ -457,6 +458,25 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool /
 bool SyncFileSystemOf(const std::string& /*folder*/) { return true; }
 
 bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+
+StandardErrorMuted::StandardErrorMuted() {
+    std::fflush(stderr);
+    const int nowhere = _open("NUL", _O_WRONLY);
+    if (nowhere < 0) return;
+    m_saved = _dup(_fileno(stderr));
+    if (m_saved >= 0 && _dup2(nowhere, _fileno(stderr)) != 0) {
+        _close(m_saved);
+        m_saved = -1;
+    }
+    _close(nowhere);
+}
+
+StandardErrorMuted::~StandardErrorMuted() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    _dup2(m_saved, _fileno(stderr));
+    _close(m_saved);
+}
 
 CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target) {
     const std::optional<std::wstring> systemTarget = SystemPath(target);

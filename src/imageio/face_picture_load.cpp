@@ -93,11 +93,11 @@ Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const std::string& 
         if (read.error() == platform::FileReadError::TooLarge) {
             return NotAPicture(QStringLiteral("a picture file larger than 32 MiB"));
         }
-        const int reason = errno != 0 ? errno : (read.error() == platform::FileReadError::Missing
-                                                     ? ENOENT
-                                                     : EINVAL);
-        return PictureLoadError{PictureLoadProblem::CannotOpen, {},
-                                QString::fromLocal8Bit(std::strerror(reason))};
+        const int reason =
+            errno != 0 ? errno
+                       : (read.error() == platform::FileReadError::Missing ? ENOENT : EINVAL);
+        return PictureLoadError{
+            PictureLoadProblem::CannotOpen, {}, QString::fromLocal8Bit(std::strerror(reason))};
     }
     const std::string& bytes = read.value();
     return LoadFacePictureBytes(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -38,10 +38,6 @@ std::optional<FacePictureType> FacePictureTypeForPath(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<FacePictureType> FacePictureTypeForPath(const QString& path) {
-    return FacePictureTypeForPath(SystemPath(path));
-}
-
 Status<PictureSaveError> SaveFacePicture(const IndexedFaceImage& face, const std::string& path,
                                          Durability durability) {
     const std::optional<FacePictureType> type = FacePictureTypeForPath(path);

@@ -18,7 +18,6 @@ enum class FacePictureType {
 
 // The type a file name asks for: ".bmp" or ".png" at its end, in any case; nothing for others.
 std::optional<FacePictureType> FacePictureTypeForPath(std::string_view path);
-std::optional<FacePictureType> FacePictureTypeForPath(const QString& path);
 
 // The bytes of the file SaveFacePicture writes for that type.
 QByteArray EncodeFacePicture(const IndexedFaceImage& face, FacePictureType type);

@@ -81,7 +81,9 @@ TEST_F(CliBackupPair, DiffNamesEveryDifferingFaceAndFacesInOneFileOnly) {
         SCOPED_TRACE(testCase.name);
         WritePair(testCase.current, testCase.backup);
         const CliRun run = RunMarvkao({"diff", m_faceFile});
-        ASSERT_TRUE(Succeeded(run));
+        EXPECT_TRUE(run.err.empty()) << run.err;
+        // As cmp has it: 0 for the same, 1 when anything differs.
+        EXPECT_EQ(run.exitCode, testCase.lines.empty() ? 0 : 1);
         std::vector<std::string> expected;
         for (std::string line : testCase.lines) {
             if (const auto at = line.find('@'); at != std::string::npos) {
@@ -102,15 +104,15 @@ TEST_F(CliBackupPair, DiffAgainstAnotherFileAndFilesItCannotRead) {
     const std::string other = m_folder.file("old.MV");
     WriteAllBytes(other, m_original);
     const CliRun against = RunMarvkao({"diff", m_faceFile, "--against", other});
-    ASSERT_TRUE(Succeeded(against));
+    EXPECT_EQ(against.exitCode, 1) << against.err;
     EXPECT_EQ(LinesOf(against.out),
               std::vector<std::string>{"face 2 (page 1, slot 1): 3 pixels differ"});
 
     EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"diff", m_faceFile}),
-                                  "cannot read '" + m_backupFile + "': no such file"));
+                                  "cannot read '" + m_backupFile + "': No such file", 2));
     EXPECT_TRUE(FailedWithOneLine(
-        RunMarvkao({"diff", m_folder.path().string(), "--against", other}), "not a readable file"));
-    EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"diff", m_faceFile, "--scale", "2"}), "--png"));
+        RunMarvkao({"diff", m_folder.path().string(), "--against", other}), "Is a directory", 2));
+    EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"diff", m_faceFile, "--scale", "2"}), "--png", 2));
 }
 
 TEST_F(CliBackupPair, DiffPictureShowsOriginalCurrentAndMarkedPixels) {
@@ -118,7 +120,7 @@ TEST_F(CliBackupPair, DiffPictureShowsOriginalCurrentAndMarkedPixels) {
     WritePair(current, m_original);
     const std::string png = m_folder.file("changes.png");
     const CliRun run = RunMarvkao({"diff", m_faceFile, "--png", png, "--scale", "2"});
-    ASSERT_TRUE(Succeeded(run));
+    ASSERT_EQ(run.exitCode, 1) << run.err;
     const QImage sheet(QString::fromStdString(png));
     ASSERT_FALSE(sheet.isNull());
 

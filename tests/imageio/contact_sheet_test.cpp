@@ -108,8 +108,7 @@ TEST(ContactSheet, SavesThePictureItRenders) {
     ASSERT_TRUE(rendered.ok());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), rendered.value());
 
-    const auto noFolder =
-        SaveContactSheet(faces, {}, folder.file("missing/sheet.png"));
+    const auto noFolder = SaveContactSheet(faces, {}, folder.file("missing/sheet.png"));
     ASSERT_FALSE(noFolder.ok());
     EXPECT_EQ(noFolder.error().problem, ContactSheetProblem::CannotWrite);
 }

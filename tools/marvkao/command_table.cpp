@@ -86,7 +86,8 @@ const std::vector<CommandSpec>& CommandTable() {
          "FACEFILE ID PICTURE",
          {"map"},
          "writes the picture (- for standard input) over face ID. Without --map the picture must\n"
-         "be a bitmap that \"그림 열기\" accepts (64 x 80, 8 bits per pixel, 8 colours used; pixel\n"
+         "be a bitmap that \"그림 열기\" accepts (64 x 80, 8 bits per pixel, 8 colours used; "
+         "pixel\n"
          "values are colour indices). With --map any 64 x 80 picture (PNG, BMP, GIF, ...) is\n"
          "mapped by colour: face colours keep their index, other colours take the nearest face\n"
          "colour (Euclidean distance in RGB; alpha is ignored). Before the first write a copy\n"
@@ -159,9 +160,8 @@ std::optional<int> ParseScale(std::string_view text) {
 }
 
 std::optional<int> ParsePositiveNumber(std::string_view text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        })) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     int value = 0;

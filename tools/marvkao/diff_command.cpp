@@ -2,8 +2,8 @@
 
 #include "command_table.h"
 #include "commands.h"
-#include "facedata/face_codec.h"
 #include "face_selection.h"
+#include "facedata/face_codec.h"
 #include "imageio/face_change_sheet.h"
 #include "output_format.h"
 #include "picture/face_backup.h"
@@ -16,7 +16,7 @@ namespace {
 
 // What differs among the selected faces; the faces themselves are not kept.
 struct Differences {
-    std::vector<ChangedFace> changed;  // in id order
+    std::vector<ChangedFace> changed;   // in id order
     std::vector<IdRange> onlyInLonger;  // selected ids that only the longer file holds
     std::string longerPath;
     std::uint64_t currentTrailing = 0;
@@ -47,7 +47,8 @@ Result<Differences, std::string> Compare(RecordStream& current, RecordStream& or
                 found.changed.push_back({id, CountDifferingPixels(now, before)});
             }
         }
-        if (range.last > both) found.onlyInLonger.push_back({std::max(range.first, both + 1), range.last});
+        if (range.last > both)
+            found.onlyInLonger.push_back({std::max(range.first, both + 1), range.last});
     }
     return found;
 }
@@ -94,15 +95,15 @@ void PrintTsv(const Differences& found) {
 
 void PrintJson(const Differences& found, const std::string& currentPath,
                const std::string& originalPath) {
-    PrintLine("{\"file\": " + JsonString(currentPath) + ", \"against\": " +
-              JsonString(originalPath) + ",");
+    PrintLine("{\"file\": " + JsonString(currentPath) +
+              ", \"against\": " + JsonString(originalPath) + ",");
     PrintLine(" \"changed\": [");
     for (std::size_t i = 0; i < found.changed.size(); ++i) {
         const ChangedFace& face = found.changed[i];
-        PrintLine("  {\"id\": " + std::to_string(face.id) + ", \"page\": " +
-                  std::to_string(PageOfFace(face.id)) + ", \"slot\": " +
-                  std::to_string(SlotOfFace(face.id)) + ", \"differing_pixels\": " +
-                  std::to_string(face.differingPixels) + "}" +
+        PrintLine("  {\"id\": " + std::to_string(face.id) +
+                  ", \"page\": " + std::to_string(PageOfFace(face.id)) +
+                  ", \"slot\": " + std::to_string(SlotOfFace(face.id)) +
+                  ", \"differing_pixels\": " + std::to_string(face.differingPixels) + "}" +
                   (i + 1 == found.changed.size() ? "" : ","));
     }
     std::string onlyIn;
@@ -129,8 +130,8 @@ IndexedFaceImage DecodedFace(RecordStream& file, int id) {
 
 // The picture of the changed faces. Refused from the count before any face is decoded when it
 // would be too large, naming the ids that fit.
-CommandStatus DrawChanges(const Differences& found, RecordStream& current,
-                          RecordStream& original, const std::string& outPath, int scale) {
+CommandStatus DrawChanges(const Differences& found, RecordStream& current, RecordStream& original,
+                          const std::string& outPath, int scale) {
     if (found.changed.empty()) {
         if (!IsStandardStream(outPath)) {
             PrintLine("no face that both files hold differs; " + Quoted(outPath) + " not written");
@@ -168,8 +169,9 @@ CommandStatus RunDiff(const CommandLine& commandLine) {
     const std::optional<std::string> pngPath = commandLine.Value("png");
     if (scale && !pngPath) return std::string("diff takes --scale only with --png");
     if (pngPath && IsStandardStream(*pngPath) && FormatOf(commandLine) != OutputFormat::Text) {
-        return std::string("diff --png - writes the picture to standard output; --format "
-                           "cannot share it");
+        return std::string(
+            "diff --png - writes the picture to standard output; --format "
+            "cannot share it");
     }
     const std::string& currentPath = commandLine.operands[0];
     const std::string originalPath =
@@ -187,15 +189,21 @@ CommandStatus RunDiff(const CommandLine& commandLine) {
     // With the picture on standard output, the report stays off it.
     if (!pngPath || !IsStandardStream(*pngPath)) {
         switch (FormatOf(commandLine)) {
-            case OutputFormat::Text: PrintText(found.value(), currentPath, originalPath); break;
-            case OutputFormat::Tsv: PrintTsv(found.value()); break;
-            case OutputFormat::Json: PrintJson(found.value(), currentPath, originalPath); break;
+            case OutputFormat::Text:
+                PrintText(found.value(), currentPath, originalPath);
+                break;
+            case OutputFormat::Tsv:
+                PrintTsv(found.value());
+                break;
+            case OutputFormat::Json:
+                PrintJson(found.value(), currentPath, originalPath);
+                break;
         }
     }
     if (pngPath) {
         const int scaleValue = scale ? ParseScale(*scale).value_or(1) : 1;
-        auto drawn = DrawChanges(found.value(), current.value(), original.value(), *pngPath,
-                                 scaleValue);
+        auto drawn =
+            DrawChanges(found.value(), current.value(), original.value(), *pngPath, scaleValue);
         if (!drawn) return drawn;
     }
     return CommandStatus::SucceededWith(found.value().Any() ? 1 : 0);

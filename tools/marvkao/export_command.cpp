@@ -42,11 +42,10 @@ CommandStatus ExportMany(const FaceFile& faces, const std::vector<IdRange>& ids,
         for (int id = range.first; id <= range.last; ++id) {
             const IndexedFaceImage* face = faces.Picture(id);
             if (face == nullptr) {
-                return "cannot read face " + std::to_string(id) + " of " +
-                       Quoted(faces.Path()) + ": the file ended early";
+                return "cannot read face " + std::to_string(id) + " of " + Quoted(faces.Path()) +
+                       ": the file ended early";
             }
-            const std::string path =
-                platform::JoinPath(folder, ExportFileName(id, faces.Count()));
+            const std::string path = platform::JoinPath(folder, ExportFileName(id, faces.Count()));
             if (auto saved = WriteFacePicture(*face, path, Durability::Later); !saved) {
                 return saved;
             }
@@ -55,8 +54,8 @@ CommandStatus ExportMany(const FaceFile& faces, const std::vector<IdRange>& ids,
     }
     errno = 0;
     if (!platform::SyncFileSystemOf(folder)) {
-        return "cannot flush the pictures in " + Quoted(folder) + " to the disk: " +
-               LastSystemReason("the system refused");
+        return "cannot flush the pictures in " + Quoted(folder) +
+               " to the disk: " + LastSystemReason("the system refused");
     }
     PrintLine("exported " + std::to_string(total) + (total == 1 ? " face" : " faces") + " to " +
               Quoted(folder));

@@ -69,8 +69,7 @@ Result<std::vector<IdRange>, std::string> SelectedFaces(const CommandLine& comma
         const int number = ParsePositiveNumber(*page).value_or(0);
         if (number > PageCountFor(static_cast<std::size_t>(faceCount))) {
             return "there is no page " + *page + ": " + holds + " (" +
-                   std::to_string(PageCountFor(static_cast<std::size_t>(faceCount))) +
-                   " pages)";
+                   std::to_string(PageCountFor(static_cast<std::size_t>(faceCount))) + " pages)";
         }
         const int first = FaceIdAt(number, 0);
         return std::vector<IdRange>{{first, std::min(faceCount, first + FacesPerPage - 1)}};
@@ -94,8 +93,9 @@ std::size_t CountIds(const std::vector<IdRange>& ranges) {
 }
 
 bool Contains(const std::vector<IdRange>& ranges, int id) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [id](const IdRange& range) { return id >= range.first && id <= range.last; });
+    return std::any_of(ranges.begin(), ranges.end(), [id](const IdRange& range) {
+        return id >= range.first && id <= range.last;
+    });
 }
 
 std::vector<IdRange> FirstIds(const std::vector<IdRange>& ranges, std::size_t count) {

@@ -24,22 +24,29 @@ std::string TextLine(const ListRow& row) {
 
 std::string TsvLine(const ListRow& row) {
     return std::to_string(row.id) + "\t" + std::to_string(PageOfFace(row.id)) + "\t" +
-           std::to_string(SlotOfFace(row.id)) + "\t" + std::to_string(RecordOffset(row.id)) +
-           "\t" + TsvField(row.name);
+           std::to_string(SlotOfFace(row.id)) + "\t" + std::to_string(RecordOffset(row.id)) + "\t" +
+           TsvField(row.name);
 }
 
 std::string JsonLine(const ListRow& row, bool last) {
-    return "  {\"id\": " + std::to_string(row.id) + ", \"page\": " +
-           std::to_string(PageOfFace(row.id)) + ", \"slot\": " + std::to_string(SlotOfFace(row.id)) +
+    return "  {\"id\": " + std::to_string(row.id) +
+           ", \"page\": " + std::to_string(PageOfFace(row.id)) +
+           ", \"slot\": " + std::to_string(SlotOfFace(row.id)) +
            ", \"offset\": " + std::to_string(RecordOffset(row.id)) +
            ", \"name\": " + JsonString(row.name) + "}" + (last ? "" : ",");
 }
 
 void PrintHeader(OutputFormat format) {
     switch (format) {
-        case OutputFormat::Text: PrintLine("     id  page slot      offset  name"); break;
-        case OutputFormat::Tsv: PrintLine("id\tpage\tslot\toffset\tname"); break;
-        case OutputFormat::Json: PrintLine("["); break;
+        case OutputFormat::Text:
+            PrintLine("     id  page slot      offset  name");
+            break;
+        case OutputFormat::Tsv:
+            PrintLine("id\tpage\tslot\toffset\tname");
+            break;
+        case OutputFormat::Json:
+            PrintLine("[");
+            break;
     }
 }
 
@@ -62,9 +69,15 @@ CommandStatus RunList(const CommandLine& commandLine) {
         const ListRow row{
             id, nameBytes.empty() ? std::string() : ToUtf8(DecodeFaceName(nameBytes, encoding))};
         switch (format) {
-            case OutputFormat::Text: PrintLine(TextLine(row)); break;
-            case OutputFormat::Tsv: PrintLine(TsvLine(row)); break;
-            case OutputFormat::Json: PrintLine(JsonLine(row, id == count)); break;
+            case OutputFormat::Text:
+                PrintLine(TextLine(row));
+                break;
+            case OutputFormat::Tsv:
+                PrintLine(TsvLine(row));
+                break;
+            case OutputFormat::Json:
+                PrintLine(JsonLine(row, id == count));
+                break;
         }
     }
     if (format == OutputFormat::Json) PrintLine("]");

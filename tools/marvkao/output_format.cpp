@@ -21,11 +21,20 @@ std::string TsvField(std::string_view text) {
     std::string field;
     for (const char c : text) {
         switch (c) {
-            case '\\': field += "\\\\"; break;
-            case '\t': field += "\\t"; break;
-            case '\r': field += "\\r"; break;
-            case '\n': field += "\\n"; break;
-            default: field += c;
+            case '\\':
+                field += "\\\\";
+                break;
+            case '\t':
+                field += "\\t";
+                break;
+            case '\r':
+                field += "\\r";
+                break;
+            case '\n':
+                field += "\\n";
+                break;
+            default:
+                field += c;
         }
     }
     return field;

@@ -3,21 +3,27 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "common/platform.h"
 #include "messages.h"
 #include "standard_streams.h"
 
 namespace marvkao::cli {
 
 Result<FacePaletteMapping, std::string> ReadAnyPicture(const std::string& picturePath) {
+    std::optional<QByteArray> input;
     if (IsStandardStream(picturePath)) {
-        const auto bytes = ReadStandardInput(kMaxPictureFileBytes);
+        auto bytes = ReadStandardInput(kMaxPictureFileBytes);
         if (!bytes) return bytes.error();
-        const auto mapped = LoadFacePictureBytes(bytes.value());
-        if (!mapped) return PictureLoadRefusal(mapped.error(), "-");
-        return mapped.value();
+        input = std::move(bytes).value();
     }
-    const auto mapped = LoadFacePicture(picturePath);
+    // libpng prints its own "libpng error: ..." besides the reader's refusal, which the line
+    // below says already.
+    const auto mapped = [&] {
+        const platform::StandardErrorMuted muted;
+        return input ? LoadFacePictureBytes(*input) : LoadFacePicture(picturePath);
+    }();
     if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
     return mapped.value();
 }

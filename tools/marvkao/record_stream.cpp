@@ -24,7 +24,8 @@ RecordStream::RecordStream(std::string path, platform::File file, std::uint64_t 
 Result<RecordStream, std::string> RecordStream::Open(const std::string& path) {
     errno = 0;
     auto file = platform::File::OpenForReading(path);
-    if (!file) return "cannot read " + Quoted(path) + ": " + LastSystemReason("not a readable file");
+    if (!file)
+        return "cannot read " + Quoted(path) + ": " + LastSystemReason("not a readable file");
     const std::optional<std::uint64_t> size = file.value().Size();
     if (!size) return "cannot read " + Quoted(path) + ": " + LastSystemReason("no size");
     return RecordStream(path, std::move(file).value(), *size);

@@ -19,7 +19,7 @@ public:
     static Result<RecordStream, std::string> Open(const std::string& path);
 
     const std::string& Path() const { return m_path; }
-    int Count() const { return m_count; }                  // whole records
+    int Count() const { return m_count; }                       // whole records
     std::uint64_t TrailingBytes() const { return m_trailing; }  // bytes after the last record
 
     // The record of face `id` (1 ... Count()), valid until the next call; null when it cannot

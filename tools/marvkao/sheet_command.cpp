@@ -45,7 +45,8 @@ CommandStatus RunSheet(const CommandLine& commandLine) {
     if (!ids) return ids.error();
 
     ContactSheetOptions options;
-    if (const auto scale = commandLine.Value("scale")) options.scale = ParseScale(*scale).value_or(1);
+    if (const auto scale = commandLine.Value("scale"))
+        options.scale = ParseScale(*scale).value_or(1);
     const std::size_t fitting = MaxContactSheetFaces(options);
     if (CountIds(ids.value()) > fitting) {
         return "a sheet of " + std::to_string(CountIds(ids.value())) + " faces at --scale " +
