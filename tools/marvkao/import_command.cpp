@@ -27,11 +27,11 @@ std::string BitmapRefusal(BitmapError error, const std::string& picturePath) {
                    LastSystemReason("not a readable file");
         case BitmapError::UnsupportedFormat:
             return Quoted(picturePath) +
-                   " is refused: 지원되지 않는 포맷입니다. (its bitmap headers or pixels cannot "
-                   "be read)";
+                   " is refused: an unsupported format (its bitmap headers or pixels cannot be "
+                   "read)";
         case BitmapError::UnsupportedImage:
             return Quoted(picturePath) +
-                   " is refused: 지원되지 않는 포맷의 이미지입니다. (not an uncompressed 64 x 80 "
+                   " is refused: an image of an unsupported form (not an uncompressed 64 x 80 "
                    "bitmap with 8 bits per pixel and 8 colours used; --map takes any 64 x 80 "
                    "picture)";
     }
