@@ -64,7 +64,10 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written <= 0) {
+            detail::SetLastErrorNumber(written < 0 ? errno : ENOSPC);
+            return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -81,7 +84,10 @@ std::optional<std::size_t> ReadUpTo(int descriptor, std::span<std::uint8_t> buff
                                           static_cast<off_t>(*offset + total))
                                 : ::read(descriptor, buffer.data() + total, buffer.size() - total);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
+        if (got < 0) {
+            detail::SetLastErrorNumber(errno);
+            return std::nullopt;
+        }
         if (got == 0) break;
         total += static_cast<std::size_t>(got);
     }
@@ -91,18 +97,39 @@ std::optional<std::size_t> ReadUpTo(int descriptor, std::span<std::uint8_t> buff
 // Opens `path` with `flags` (not blocking: a named pipe must not stall the open) and keeps the
 // descriptor only when it names a regular file.
 Result<int, OpenError> OpenRegularFile(const std::string& path, int flags) {
+    detail::NoteFileOpened();
     const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) {
+        detail::SetLastErrorNumber(errno);
         return (errno == ENOENT || errno == ENOTDIR) ? OpenError::Missing : OpenError::Unusable;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         const int reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        detail::SetLastErrorNumber(reason);
         ::close(descriptor);
         errno = reason;  // why, for the caller's message
         return OpenError::Unusable;
     }
     return descriptor;
+}
+
+EntryStatus StatusFrom(const struct stat& status) {
+    EntryStatus entry;
+    if (S_ISREG(status.st_mode)) {
+        entry.kind = EntryKind::RegularFile;
+    } else if (S_ISDIR(status.st_mode)) {
+        entry.kind = EntryKind::Folder;
+    } else if (S_ISLNK(status.st_mode)) {
+        entry.kind = EntryKind::SymbolicLink;
+    } else {
+        entry.kind = EntryKind::Special;
+    }
+    entry.size =
+        entry.kind == EntryKind::RegularFile ? static_cast<std::uint64_t>(status.st_size) : 0;
+    entry.device = static_cast<std::uint64_t>(status.st_dev);
+    entry.node = static_cast<std::uint64_t>(status.st_ino);
+    return entry;
 }
 
 // The folder part of `path` with its separator ("dir/"), or empty text for a bare name.
@@ -134,6 +161,7 @@ public:
                                     std::to_string(counter.fetch_add(1)) + ".tmp";
             const int descriptor =
                 ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (descriptor < 0) detail::SetLastErrorNumber(errno);
             if (descriptor >= 0) {
                 m_file.reset(descriptor);
                 m_path = std::move(candidate);
@@ -155,7 +183,10 @@ public:
 
     // Flushes the bytes written to the disk and closes the file.
     bool SyncAndClose() {
-        if (::fsync(m_file.get()) != 0) return false;
+        if (::fsync(m_file.get()) != 0) {
+            detail::SetLastErrorNumber(errno);
+            return false;
+        }
         return m_file.close();
     }
     // Closes the file without flushing it.
@@ -240,9 +271,13 @@ Result<File, OpenError> File::OpenExistingForWriting(const std::string& path) {
 }
 
 Result<File, OpenError> File::CreateNew(const std::string& path) {
+    detail::NoteFileOpened();
     const int descriptor =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (descriptor < 0) return errno == ENOENT ? OpenError::Missing : OpenError::Unusable;
+    if (descriptor < 0) {
+        detail::SetLastErrorNumber(errno);
+        return errno == ENOENT ? OpenError::Missing : OpenError::Unusable;
+    }
     return File(descriptor);
 }
 
@@ -267,6 +302,36 @@ std::optional<std::size_t> File::ReadAt(std::uint64_t offset, std::span<std::uin
     return ReadUpTo(static_cast<int>(m_handle), buffer, offset);
 }
 
+std::optional<std::size_t> File::WriteSomeAt(std::uint64_t offset,
+                                             std::span<const std::uint8_t> bytes) {
+    if (m_handle < 0) return std::nullopt;
+    for (;;) {
+        const ssize_t written = ::pwrite(static_cast<int>(m_handle), bytes.data(), bytes.size(),
+                                         static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            detail::SetLastErrorNumber(errno);
+            return std::nullopt;
+        }
+        return static_cast<std::size_t>(written);
+    }
+}
+
+EntryStatus File::Status() const {
+    struct stat status {};
+    if (m_handle < 0 || ::fstat(static_cast<int>(m_handle), &status) != 0) return {};
+    return StatusFrom(status);
+}
+
+EntryStatus StatusOfEntry(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        detail::SetLastErrorNumber(errno);
+        return {};
+    }
+    return StatusFrom(status);
+}
+
 bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     if (m_handle < 0) return false;
     for (;;) {
@@ -281,7 +346,10 @@ bool File::SyncToDisk() {
     if (m_handle < 0) return false;
     for (;;) {
         if (::fsync(static_cast<int>(m_handle)) == 0) return true;
-        if (errno != EINTR) return false;
+        if (errno != EINTR) {
+            detail::SetLastErrorNumber(errno);
+            return false;
+        }
     }
 }
 
