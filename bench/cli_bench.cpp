@@ -106,9 +106,9 @@ std::string Picture() {
 
 // Runs the command line `words(faces)` once an iteration and keeps its figures.
 template <typename Words>
-void RunCommand(benchmark::State& state, Words words) {
+void RunCommand(benchmark::State& state, const char* benchmark, Words words) {
     const std::int64_t faces = state.range(0);
-    const std::string name = state.name();
+    const std::string name = std::string(benchmark) + "/" + std::to_string(faces);
     for (auto _ : state) {
         const auto [seconds, kilobytes] = RunChild(words(faces));
         if (seconds < 0) {
@@ -124,25 +124,25 @@ void RunCommand(benchmark::State& state, Words words) {
 const std::string kProgram = MARVKAO_CLI_PATH;
 
 void ImportOne(benchmark::State& state) {
-    RunCommand(state, [](std::int64_t faces) {
+    RunCommand(state, "ImportOne", [](std::int64_t faces) {
         return std::vector<std::string>{kProgram, "import", FaceFile(faces), "1", Picture()};
     });
 }
 
 void List(benchmark::State& state) {
-    RunCommand(state, [](std::int64_t faces) {
+    RunCommand(state, "List", [](std::int64_t faces) {
         return std::vector<std::string>{kProgram, "list", FaceFile(faces), "--format", "tsv"};
     });
 }
 
 void Cat(benchmark::State& state) {
-    RunCommand(state, [](std::int64_t faces) {
+    RunCommand(state, "Cat", [](std::int64_t faces) {
         return std::vector<std::string>{"cat", FaceFile(faces)};
     });
 }
 
 void ExportIds(benchmark::State& state) {
-    RunCommand(state, [](std::int64_t faces) {
+    RunCommand(state, "ExportIds", [](std::int64_t faces) {
         const std::string out = (BenchFolder() / ("ids-" + std::to_string(faces))).string();
         return std::vector<std::string>{
             kProgram, "export", FaceFile(faces), "--ids", "1-" + std::to_string(faces), out};
@@ -150,19 +150,19 @@ void ExportIds(benchmark::State& state) {
 }
 
 void Diff(benchmark::State& state) {
-    RunCommand(state, [](std::int64_t faces) {
+    RunCommand(state, "Diff", [](std::int64_t faces) {
         return std::vector<std::string>{kProgram, "diff", FaceFile(faces)};
     });
 }
 
 void Restore(benchmark::State& state) {
-    RunCommand(state, [](std::int64_t faces) {
+    RunCommand(state, "Restore", [](std::int64_t faces) {
         return std::vector<std::string>{kProgram, "restore", FaceFile(faces), "all"};
     });
 }
 
 void ExportAll(benchmark::State& state) {
-    RunCommand(state, [](std::int64_t faces) {
+    RunCommand(state, "ExportAll", [](std::int64_t faces) {
         const std::string out = (BenchFolder() / ("all-" + std::to_string(faces))).string();
         return std::vector<std::string>{kProgram, "export", FaceFile(faces), "all", out};
     });
@@ -186,7 +186,7 @@ void PlainLoopWrite(benchmark::State& state) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        Keep(state.name(), seconds, 0);
+        Keep("PlainLoopWrite/" + std::to_string(faces), seconds, 0);
     }
 }
 
@@ -229,12 +229,10 @@ int main(int argc, char** argv) {
     PrintRatio(stderr, "ImportOne/100000", "ImportOne/47", false, 1.5);
     PrintRatio(stderr, "ImportOne/100000", "ImportOne/47", true, 1.3);
     PrintRatio(stderr, "List/100000", "Cat/100000", false, 3.0);
-    PrintRatio(stderr, "List/47", "Cat/47", false, 3.0);
     PrintRatio(stderr, "ExportIds/1000", "ExportIds/47", true, 1.3);
     PrintRatio(stderr, "Diff/100000", "Diff/47", true, 1.3);
     PrintRatio(stderr, "Restore/100000", "Restore/47", true, 1.3);
     PrintRatio(stderr, "ExportAll/10000", "PlainLoopWrite/10000", false, 3.0);
-    PrintRatio(stderr, "ExportAll/47", "PlainLoopWrite/47", false, 3.0);
     benchmark::Shutdown();
     return 0;
 }

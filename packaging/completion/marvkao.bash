@@ -44,7 +44,7 @@ _marvkao() {
         import) options+=" --map" ;;
         sheet) options+=" --names --scale --ids --page" ;;
         diff) options+=" --against --png --scale --ids --page --format" ;;
-        restore) options+=" --from" ;;
+        restore) options+=" --from --quiet" ;;
         help) COMPREPLY=($(compgen -W "$commands" -- "$cur")); return ;;
     esac
     if [[ "$cur" == -* ]]; then

@@ -163,7 +163,6 @@ TEST_F(CliBackupPair, RestoreWritesFacesBackAndSaysHowMany) {
          "wrote 1 face"},
         {"all", edited, m_original, {"all"}, m_original, "wrote 2 faces"},
         {"a face equal already", edited, m_original, {"5"}, edited, "wrote 0 faces"},
-        {"backup shorter", longer, m_original, {"all"}, FaceFileBytes(23), "wrote 1 face"},
         {"backup longer", edited, FaceFileBytes(25), {"all"}, m_original, "wrote 2 faces"},
         {"backup with a partial record",
          edited,
@@ -183,12 +182,19 @@ TEST_F(CliBackupPair, RestoreWritesFacesBackAndSaysHowMany) {
         EXPECT_EQ(ReadAllBytes(m_faceFile), testCase.expected);
         EXPECT_EQ(ReadAllBytes(m_backupFile), testCase.backup);
     }
-    // Faces the backup does not hold are named as left alone.
-    WritePair(longer, m_original);
-    const CliRun run = RunMarvkao({"restore", m_faceFile, "all"});
-    ASSERT_EQ(LinesOf(run.out).size(), 2u) << run.out;
+    // Faces a shorter copy (--from) does not hold are named as left alone; the face file's own
+    // backup is made first, as for every write.
+    WritePair(longer, std::nullopt);
+    const std::string shorter = m_folder.file("old.MV");
+    WriteAllBytes(shorter, m_original);
+    const CliRun run = RunMarvkao({"restore", m_faceFile, "all", "--from", shorter});
+    ASSERT_EQ(LinesOf(run.out).size(), 2u) << run.out << run.err;
+    EXPECT_EQ(LinesOf(run.out)[0],
+              "wrote 1 face of '" + m_faceFile + "' back from '" + shorter + "'");
     EXPECT_EQ(LinesOf(run.out)[1],
-              "3 faces after the last face of '" + m_backupFile + "' were left as they are");
+              "3 faces after the last face of '" + shorter + "' were left as they are");
+    EXPECT_EQ(ReadAllBytes(m_faceFile), FaceFileBytes(23));
+    EXPECT_EQ(ReadAllBytes(m_backupFile), longer);
 }
 
 TEST_F(CliBackupPair, RestoreRefusalsLeaveBothFilesAsTheyWere) {
@@ -210,6 +216,11 @@ TEST_F(CliBackupPair, RestoreRefusalsLeaveBothFilesAsTheyWere) {
          {"4"},
          "there is no face 4"},
         {"no backup", std::nullopt, {"4"}, "cannot read '" + m_backupFile + "'"},
+        // A backup shorter than the face file keeps no copy of the faces after its end.
+        {"backup shorter",
+         FaceFileBytes(19),
+         {"all"},
+         "the backup copy '" + m_backupFile + "' is shorter than the face file; nothing written"},
         {"backup from a folder",
          m_original,
          {"all", "--from", m_folder.path().string()},
@@ -240,8 +251,8 @@ TEST_F(CliBackupPair, RestoreOfAReadOnlyFileWritesNothing) {
     ASSERT_EQ(::chmod(m_faceFile.c_str(), 0444), 0);
     ASSERT_EQ(::chmod(m_backupFile.c_str(), 0444), 0);
     const CliRun run = RunMarvkao({"restore", m_faceFile, "all"}, {.unprivileged = true});
-    EXPECT_TRUE(
-        FailedWithOneLine(run, "cannot open '" + m_faceFile + "' for writing; nothing written"));
+    EXPECT_TRUE(FailedWithOneLine(
+        run, "cannot write '" + m_faceFile + "': Permission denied; nothing written"));
     EXPECT_EQ(ReadAllBytes(m_faceFile), edited);
     EXPECT_EQ(ReadAllBytes(m_backupFile), m_original);
 }

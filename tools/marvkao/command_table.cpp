@@ -122,7 +122,7 @@ const std::vector<CommandSpec>& CommandTable() {
          2},
         {"restore",
          "FACEFILE ID|all",
-         {"from"},
+         {"from", "quiet"},
          "writes face ID, or every face that differs, back from FACEFILE.bak (or FILE), in place;\n"
          "says how many faces it wrote. Refuses an ID that the backup does not hold",
          false,

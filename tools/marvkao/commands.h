@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "command_line.h"
 #include "messages.h"
 
@@ -33,13 +30,8 @@ CommandStatus RunConvert(const CommandLine& commandLine);
 // beside the originals. Succeeds with exit status 1 when faces differ.
 CommandStatus RunDiff(const CommandLine& commandLine);
 
-// restore FACEFILE ID|all [--from FILE]: writes faces back from the backup copy (or FILE).
-struct RestoreRequest {
-    std::string faceFilePath;
-    std::string which;                    // an id or "all"
-    std::optional<std::string> fromPath;  // default: the face file's backup copy
-};
-CommandStatus RunRestore(const RestoreRequest& request);
+// restore FACEFILE ID|all [--from FILE] [--quiet]: writes faces back from the backup copy (or
+// FILE), each whole or not at all.
 CommandStatus RunRestore(const CommandLine& commandLine);
 
 }  // namespace marvkao::cli

@@ -1,14 +1,15 @@
-#include <cstring>
+#include <cerrno>
 
 #include "command_table.h"
 #include "commands.h"
+#include "common/platform.h"
+#include "face_file_access.h"
 #include "face_selection.h"
 #include "facedata/face_codec.h"
+#include "facedata/face_file_store.h"
 #include "imageio/face_change_sheet.h"
 #include "output_format.h"
-#include "picture/face_backup.h"
 #include "picture/face_file_compare.h"
-#include "record_stream.h"
 #include "sheet_output.h"
 
 namespace marvkao::cli {
@@ -28,27 +29,41 @@ struct Differences {
     }
 };
 
-Result<Differences, std::string> Compare(RecordStream& current, RecordStream& original,
+// Joins `id` to the last range when it follows it.
+void AddId(std::vector<IdRange>& ranges, int id) {
+    if (!ranges.empty() && ranges.back().last + 1 == id) {
+        ranges.back().last = id;
+    } else {
+        ranges.push_back({id, id});
+    }
+}
+
+// Compares the selected faces a chunk at a time through the face file's owner.
+Result<Differences, std::string> Compare(const FaceFileStore& current, const std::string& from,
+                                         const std::string& copyPath, std::uint64_t copySize,
                                          const std::vector<IdRange>& ids) {
     Differences found;
-    const int both = std::min(current.Count(), original.Count());
-    found.longerPath = current.Count() > original.Count() ? current.Path() : original.Path();
-    found.currentTrailing = current.TrailingBytes();
-    found.originalTrailing = original.TrailingBytes();
+    const int inCopy = static_cast<int>(copySize / kPlanarFaceBytes);
+    found.longerPath = current.Count() > inCopy ? current.Path() : copyPath;
+    found.currentTrailing = current.SizeWhenOpened() % kPlanarFaceBytes;
+    found.originalTrailing = copySize % kPlanarFaceBytes;
     for (const IdRange& range : ids) {
-        for (int id = range.first; id <= std::min(range.last, both); ++id) {
-            const std::uint8_t* now = current.Record(id);
-            const std::uint8_t* before = original.Record(id);
-            if (now == nullptr || before == nullptr) {
-                return "cannot read face " + std::to_string(id) + " of " +
-                       Quoted(now == nullptr ? current.Path() : original.Path());
-            }
-            if (std::memcmp(now, before, kPlanarFaceBytes) != 0) {
-                found.changed.push_back({id, CountDifferingPixels(now, before)});
-            }
+        const auto compared = current.ForEachChangedAgainstBackup(
+            range.first, static_cast<int>(range.size()),
+            [&](int id, const PlanarFaceImage& now, const PlanarFaceImage* before) {
+                if (before == nullptr) {
+                    AddId(found.onlyInLonger, id);
+                } else {
+                    found.changed.push_back({id, CountDifferingPixels(now.data(), before->data())});
+                }
+            },
+            from);
+        if (!compared) return FaceFileRefusal(compared.error(), current.Path(), copyPath);
+        // Faces only the copy holds.
+        for (int id = std::max(range.first, current.Count() + 1);
+             id <= std::min(range.last, inCopy); ++id) {
+            AddId(found.onlyInLonger, id);
         }
-        if (range.last > both)
-            found.onlyInLonger.push_back({std::max(range.first, both + 1), range.last});
     }
     return found;
 }
@@ -118,20 +133,16 @@ void PrintJson(const Differences& found, const std::string& currentPath,
               ", \"against\": " + std::to_string(found.originalTrailing) + "}}");
 }
 
-IndexedFaceImage DecodedFace(RecordStream& file, int id) {
+IndexedFaceImage Decoded(const PlanarFaceImage& record) {
     IndexedFaceImage face{};
-    PlanarFaceImage planar{};
-    if (const std::uint8_t* record = file.Record(id)) {
-        std::memcpy(planar.data(), record, kPlanarFaceBytes);
-        DecodePlanarFace(planar, face);
-    }
+    DecodePlanarFace(record, face);
     return face;
 }
 
 // The picture of the changed faces. Refused from the count before any face is decoded when it
 // would be too large, naming the ids that fit.
-CommandStatus DrawChanges(const Differences& found, RecordStream& current, RecordStream& original,
-                          const std::string& outPath, int scale) {
+CommandStatus DrawChanges(const Differences& found, const FaceFileStore& current,
+                          const std::string& from, const std::string& outPath, int scale) {
     if (found.changed.empty()) {
         if (!IsStandardStream(outPath)) {
             PrintLine("no face that both files hold differs; " + Quoted(outPath) + " not written");
@@ -150,7 +161,11 @@ CommandStatus DrawChanges(const Differences& found, RecordStream& current, Recor
     std::vector<FaceChange> changes;
     changes.reserve(found.changed.size());
     for (const ChangedFace& face : found.changed) {
-        changes.push_back({face.id, DecodedFace(original, face.id), DecodedFace(current, face.id)});
+        const auto before = current.BackupRecord(face.id, from);
+        if (!before) return FaceFileRefusal(before.error(), current.Path(), from);
+        const auto now = current.Record(face.id);
+        if (!now) return FaceFileRefusal(now.error(), current.Path(), from);
+        changes.push_back({face.id, Decoded(before.value()), Decoded(now.value())});
     }
     const auto sheet = RenderFaceChangeSheet(changes, scale);
     if (!sheet) return SheetRefusal(sheet.error(), outPath);
@@ -174,17 +189,26 @@ CommandStatus RunDiff(const CommandLine& commandLine) {
             "cannot share it");
     }
     const std::string& currentPath = commandLine.operands[0];
-    const std::string originalPath =
-        commandLine.Value("against").value_or(BackupPathFor(currentPath));
-    auto current = RecordStream::Open(currentPath);
-    if (!current) return current.error();
-    auto original = RecordStream::Open(originalPath);
-    if (!original) return original.error();
-    const int longest = std::max(current.value().Count(), original.value().Count());
+    const std::string from = commandLine.Value("against").value_or(std::string());
+    const std::string originalPath = from.empty() ? currentPath + ".bak" : from;
+    const auto current = FaceFileStore::Open(currentPath);
+    if (!current) {
+        return "cannot read " + Quoted(currentPath) + ": " +
+               SystemReason(current.error().systemError != 0 ? current.error().systemError
+                                                             : EINVAL);
+    }
+    errno = 0;
+    const auto copySize = platform::ReadableFileSize(originalPath);
+    if (!copySize) {
+        return "cannot read " + Quoted(originalPath) + ": " +
+               LastSystemReason("not a readable file");
+    }
+    const int inCopy = static_cast<int>(copySize.value() / kPlanarFaceBytes);
+    const int longest = std::max(current.value().Count(), inCopy);
     const auto ids = SelectedFaces(commandLine, longest, currentPath);
     if (!ids) return ids.error();
 
-    const auto found = Compare(current.value(), original.value(), ids.value());
+    const auto found = Compare(current.value(), from, originalPath, copySize.value(), ids.value());
     if (!found) return found.error();
     // With the picture on standard output, the report stays off it.
     if (!pngPath || !IsStandardStream(*pngPath)) {
@@ -202,8 +226,7 @@ CommandStatus RunDiff(const CommandLine& commandLine) {
     }
     if (pngPath) {
         const int scaleValue = scale ? ParseScale(*scale).value_or(1) : 1;
-        auto drawn =
-            DrawChanges(found.value(), current.value(), original.value(), *pngPath, scaleValue);
+        auto drawn = DrawChanges(found.value(), current.value(), from, *pngPath, scaleValue);
         if (!drawn) return drawn;
     }
     return CommandStatus::SucceededWith(found.value().Any() ? 1 : 0);

@@ -32,7 +32,7 @@ CommandStatus MakeFolder(const std::string& folder) {
 // Every selected face into the folder. Each picture is written whole under a temporary name
 // and renamed, so a failure leaves none half written; the file system is flushed once at the
 // end instead of once a file.
-CommandStatus ExportMany(const FaceFile& faces, const std::vector<IdRange>& ids,
+CommandStatus ExportMany(const FaceFileStore& faces, const std::vector<IdRange>& ids,
                          const std::string& folder, bool quiet) {
     if (auto made = MakeFolder(folder); !made) return made;
     const std::size_t total = CountIds(ids);

@@ -4,10 +4,9 @@
 
 #include "commands.h"
 #include "face_file_access.h"
+#include "facedata/face_codec.h"
 #include "imageio/face_picture_load.h"
 #include "picture/bitmap_import.h"
-#include "picture/face_backup.h"
-#include "picture/face_replace.h"
 #include "picture_messages.h"
 #include "standard_streams.h"
 
@@ -73,43 +72,13 @@ Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& pictur
     return PreparedPicture{mapped.value().image, MappingNote(mapped.value())};
 }
 
-// One line for a face that could not be replaced; the refusals before the write say that
-// nothing was written.
-std::string ReplaceProblem(ReplaceFaceError error, int id, const std::string& faceFilePath) {
-    const std::string face = "face " + std::to_string(id) + " of " + Quoted(faceFilePath);
-    const std::string nothingWritten = "; nothing written";
-    switch (error) {
-        case ReplaceFaceError::BackupSourceUnreadable:
-            return "cannot read " + Quoted(faceFilePath) + " to keep its backup copy" +
-                   nothingWritten;
-        case ReplaceFaceError::BackupCannotWrite:
-            return "cannot write the backup copy " + Quoted(BackupPathFor(faceFilePath)) +
-                   nothingWritten;
-        case ReplaceFaceError::CannotOpen:
-            return "cannot open " + Quoted(faceFilePath) + " for writing";
-        case ReplaceFaceError::NoSuchRecord:
-            return "there is no " + face;
-        case ReplaceFaceError::WriteFailed:
-            return "writing " + face + " failed";
-        case ReplaceFaceError::SyncFailed:
-            return face + " was written but could not be flushed to the disk";
-    }
-    return "writing " + face + " failed";
-}
-
-std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& faceFilePath,
-                           int systemError) {
-    return ReplaceProblem(error, id, faceFilePath) +
-           (systemError != 0 ? " (" + SystemReason(systemError) + ")" : std::string());
-}
-
 }  // namespace
 
 CommandStatus RunImport(const CommandLine& commandLine) {
     const std::string& faceFilePath = commandLine.operands[0];
     const std::string& picturePath = commandLine.operands[2];
-    // Only the number of faces is needed: no face of the file is read.
-    const auto faces = OpenFaceFile(faceFilePath);
+    // Only the number of faces is needed: no face of the file is read before the write.
+    auto faces = OpenFaceFile(faceFilePath);
     if (!faces) return faces.error();
     const auto id = ParseFaceId(commandLine.operands[1], faces.value().Count(), faceFilePath);
     if (!id) return id.error();
@@ -118,10 +87,18 @@ CommandStatus RunImport(const CommandLine& commandLine) {
         commandLine.Has("map") ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
 
-    errno = 0;
-    if (const auto replaced = ReplaceFace(faceFilePath, id.value(), picture.value().image);
-        !replaced) {
-        return ReplaceRefusal(replaced.error(), id.value(), faceFilePath, errno);
+    // A read-only file is found out before the backup is made; the write keeps the backup,
+    // checks the record is still what was read and writes it whole or not at all.
+    FaceFileStore& store = faces.value();
+    if (auto writable = store.CheckWritable(); !writable) {
+        return FaceFileRefusal(writable.error(), faceFilePath);
+    }
+    const auto now = store.Current(id.value());
+    if (!now) return FaceFileRefusal(now.error(), faceFilePath);
+    PlanarFaceImage record{};
+    EncodePlanarFace(picture.value().image, record);
+    if (const auto written = store.Write(id.value(), record, now.value()); !written) {
+        return FaceFileRefusal(written.error(), faceFilePath);
     }
     std::string report = "imported " + Quoted(picturePath) + " as face " +
                          std::to_string(id.value()) + " of " + Quoted(faceFilePath);

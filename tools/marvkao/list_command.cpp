@@ -54,18 +54,20 @@ void PrintHeader(OutputFormat format) {
 
 CommandStatus RunList(const CommandLine& commandLine) {
     const std::string& faceFilePath = commandLine.operands[0];
-    auto faces = OpenFaceFile(faceFilePath);
+    const auto faces = OpenFaceFile(faceFilePath);
     if (!faces) return faces.error();
+    const int count = faces.value().Count();
+    FaceNames names;
     if (const auto namesPath = commandLine.Value("names")) {
-        const auto named = ApplyNamesFile(faces.value(), *namesPath);
-        if (!named) return named.error();
+        auto read = ReadFaceNames(*namesPath, count);
+        if (!read) return read.error();
+        names = std::move(read).value();
     }
-    const NameEncoding encoding = DetectNameEncoding(faces.value().Names());
+    const NameEncoding encoding = DetectNameEncoding(names.All());
     const OutputFormat format = FormatOf(commandLine);
     PrintHeader(format);
-    const int count = faces.value().Count();
     for (int id = 1; id <= count; ++id) {
-        const std::string_view nameBytes = faces.value().Name(id);
+        const std::string_view nameBytes = names.Name(id);
         const ListRow row{
             id, nameBytes.empty() ? std::string() : ToUtf8(DecodeFaceName(nameBytes, encoding))};
         switch (format) {

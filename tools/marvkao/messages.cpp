@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "common/platform.h"
+
 #include <QString>
 #include <cerrno>
 #include <cstdio>
@@ -39,7 +41,8 @@ std::string Quoted(const std::string& path) {
 std::string SystemReason(int error) { return ToUtf8(QString::fromLocal8Bit(std::strerror(error))); }
 
 std::string LastSystemReason(const std::string& fallback) {
-    return errno != 0 ? SystemReason(errno) : fallback;
+    const int error = errno != 0 ? errno : platform::LastErrorNumber();
+    return error != 0 ? SystemReason(error) : fallback;
 }
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }

@@ -46,8 +46,9 @@ std::string Quoted(const std::string& path);
 // The system's reason for the error number `error` (strerror), as one line.
 std::string SystemReason(int error);
 
-// The system's reason for the failure that just happened (errno), or `fallback` when the
-// system left none.
+// The system's reason for the failure that just happened (the platform layer's last error
+// number, or errno), or `fallback` when the system left none. Set errno to 0 before the call
+// that may fail.
 std::string LastSystemReason(const std::string& fallback);
 
 // UTF-8 bytes of a Qt text.

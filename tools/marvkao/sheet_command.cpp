@@ -12,7 +12,7 @@ namespace {
 
 // The faces of the selection, read from the file (the selection fits on one sheet, so it is
 // small).
-Result<FaceList, std::string> ReadSelectedFaces(const FaceFile& file,
+Result<FaceList, std::string> ReadSelectedFaces(const FaceFileStore& file, const FaceNames& names,
                                                 const std::vector<IdRange>& ids) {
     FaceList faces;
     faces.reserve(CountIds(ids));
@@ -26,7 +26,7 @@ Result<FaceList, std::string> ReadSelectedFaces(const FaceFile& file,
             auto record = std::make_unique<FaceRecord>();
             record->m_nId = id;
             record->m_indexedImage = *picture;
-            record->m_strName = std::string(file.Name(id));
+            record->m_strName = std::string(names.Name(id));
             faces.push_back(std::move(record));
         }
     }
@@ -54,11 +54,13 @@ CommandStatus RunSheet(const CommandLine& commandLine) {
                std::to_string(fitting) + " faces fit, such as --ids " +
                IdsText(FirstIds(ids.value(), fitting));
     }
+    FaceNames names;
     if (const auto namesPath = commandLine.Value("names")) {
-        const auto named = ApplyNamesFile(file.value(), *namesPath);
-        if (!named) return named.error();
+        auto read = ReadFaceNames(*namesPath, file.value().Count());
+        if (!read) return read.error();
+        names = std::move(read).value();
     }
-    const auto faces = ReadSelectedFaces(file.value(), ids.value());
+    const auto faces = ReadSelectedFaces(file.value(), names, ids.value());
     if (!faces) return faces.error();
     const auto sheet = RenderContactSheet(faces.value(), options);
     if (!sheet) return SheetRefusal(sheet.error(), outPath);
