@@ -84,6 +84,32 @@ bool RemoveFile(const std::string& path);
 // True when the path exists and is not a directory.
 bool IsExistingFile(const std::string& path);
 
+// The system's error number (an errno value; on Windows the errno value its error maps to) of
+// the last call of this layer that failed on this thread, 0 when the system gave none. Read it
+// right after the failing call: any later call may change it.
+int LastErrorNumber();
+
+// What a path names, without following a symbolic link.
+enum class EntryKind {
+    Missing,       // nothing has that name (or the system cannot tell)
+    RegularFile,   // an ordinary file
+    Folder,        // a folder
+    SymbolicLink,  // a symbolic link (or, on Windows, another reparse point)
+    Special,       // a named pipe, a device or a socket
+};
+
+struct EntryStatus {
+    EntryKind kind = EntryKind::Missing;
+    std::uint64_t size = 0;  // bytes, for a regular file
+    // Which file it is on its device (POSIX: device and inode; Windows: volume and file index);
+    // both 0 when the system cannot tell.
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+};
+
+// The status of `path` itself (a symbolic link is not followed).
+EntryStatus StatusOfEntry(const std::string& path);
+
 // Why a whole file could not be read.
 enum class FileReadError {
     Missing,     // no entry at that path
@@ -106,8 +132,33 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
 // bytes go to a temporary file in the same folder, which is flushed to the disk and then renamed
 // over `path`. An existing file keeps its permission bits; a symbolic link is followed and its
 // target replaced. False on any failure: the old file is then unchanged and the temporary file
-// removed. Refuses (false) when `path` names a folder or another non-regular entry.
-bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+// removed. Refuses (false) when `path` names a folder or another non-regular entry. On POSIX
+// errno tells the reason after a failure. With `flushToDisk` false the bytes are not flushed
+// before the rename (still never seen half written by a reader); a batch of such files is made
+// durable at once with SyncFileSystemOf.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool flushToDisk = true);
+
+// True when standard error goes to a terminal (not a file or a pipe).
+bool StandardErrorIsTerminal();
+
+// While it lives, whatever the process writes to standard error goes nowhere: for libraries that
+// print their own lines there (libpng's "libpng error: ..."), where a program promises one line
+// of its own. Standard error is given back when it goes away.
+class StandardErrorMuted {
+public:
+    StandardErrorMuted();
+    ~StandardErrorMuted();
+    StandardErrorMuted(const StandardErrorMuted&) = delete;
+    StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
+
+private:
+    int m_saved = -1;  // the descriptor standard error had, -1 when it could not be muted
+};
+
+// Flushes everything written to the file system that holds `folder` to the disk, in one request
+// where the system has one (Linux: syncfs); true when done. Windows flushes every file as it is
+// written, so there it has nothing left to do.
+bool SyncFileSystemOf(const std::string& folder);
 
 // Why a file could not be opened.
 enum class OpenError {
@@ -145,6 +196,13 @@ public:
     // file cannot take more (no space, a size limit), so it is not continued: false, as for an
     // error.
     bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Writes `bytes` at `offset` with one request to the system: the count the system took,
+    // which is fewer than asked when the file cannot take more (no space, a size limit);
+    // nothing on an error (LastErrorNumber says which).
+    std::optional<std::size_t> WriteSomeAt(std::uint64_t offset,
+                                           std::span<const std::uint8_t> bytes);
+    // Which file this is (as EntryStatus has it); zeros when the system cannot tell.
+    EntryStatus Status() const;
     // Flushes what was written to the disk.
     bool SyncToDisk();
 
@@ -163,9 +221,19 @@ enum class CopyResult {
     CannotWrite,       // the copy could not be written completely (nothing left behind)
 };
 
+// How many files this process opened through File and CopyFileWithoutReplacing so far: a
+// count for tests and benchmarks that check how often a command opens a file.
+std::uint64_t FilesOpenedSoFar();
+
 // Copies the regular file `source` to the new file `target` through a temporary file in the
 // folder of `target`, flushed to the disk before it takes the name. Never replaces an existing
 // `target`, even one that appears while the copy is made.
 CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target);
+
+namespace detail {
+// For the per-platform files: record a failure's error number and count a file opened.
+void SetLastErrorNumber(int number);
+void NoteFileOpened();
+}  // namespace detail
 
 }  // namespace marvkao::platform

@@ -2,9 +2,26 @@
 // The parts of the platform layer that are the same on every system, built on the
 // per-platform functions.
 
+#include <atomic>
+
 #include "common/platform.h"
 
 namespace marvkao::platform {
+
+namespace {
+
+thread_local int t_lastErrorNumber = 0;
+std::atomic<std::uint64_t> g_filesOpened{0};
+
+}  // namespace
+
+int LastErrorNumber() { return t_lastErrorNumber; }
+
+std::uint64_t FilesOpenedSoFar() { return g_filesOpened.load(); }
+
+void detail::SetLastErrorNumber(int number) { t_lastErrorNumber = number; }
+
+void detail::NoteFileOpened() { g_filesOpened.fetch_add(1); }
 
 // Moving and closing are the same on every system; only Close differs.
 File::File(File&& other) noexcept : m_handle(other.m_handle) { other.m_handle = -1; }

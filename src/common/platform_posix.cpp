@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -64,7 +65,10 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written <= 0) {
+            detail::SetLastErrorNumber(written < 0 ? errno : ENOSPC);
+            return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -81,7 +85,10 @@ std::optional<std::size_t> ReadUpTo(int descriptor, std::span<std::uint8_t> buff
                                           static_cast<off_t>(*offset + total))
                                 : ::read(descriptor, buffer.data() + total, buffer.size() - total);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
+        if (got < 0) {
+            detail::SetLastErrorNumber(errno);
+            return std::nullopt;
+        }
         if (got == 0) break;
         total += static_cast<std::size_t>(got);
     }
@@ -91,16 +98,39 @@ std::optional<std::size_t> ReadUpTo(int descriptor, std::span<std::uint8_t> buff
 // Opens `path` with `flags` (not blocking: a named pipe must not stall the open) and keeps the
 // descriptor only when it names a regular file.
 Result<int, OpenError> OpenRegularFile(const std::string& path, int flags) {
+    detail::NoteFileOpened();
     const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) {
+        detail::SetLastErrorNumber(errno);
         return (errno == ENOENT || errno == ENOTDIR) ? OpenError::Missing : OpenError::Unusable;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        detail::SetLastErrorNumber(reason);
         ::close(descriptor);
+        errno = reason;  // why, for the caller's message
         return OpenError::Unusable;
     }
     return descriptor;
+}
+
+EntryStatus StatusFrom(const struct stat& status) {
+    EntryStatus entry;
+    if (S_ISREG(status.st_mode)) {
+        entry.kind = EntryKind::RegularFile;
+    } else if (S_ISDIR(status.st_mode)) {
+        entry.kind = EntryKind::Folder;
+    } else if (S_ISLNK(status.st_mode)) {
+        entry.kind = EntryKind::SymbolicLink;
+    } else {
+        entry.kind = EntryKind::Special;
+    }
+    entry.size =
+        entry.kind == EntryKind::RegularFile ? static_cast<std::uint64_t>(status.st_size) : 0;
+    entry.device = static_cast<std::uint64_t>(status.st_dev);
+    entry.node = static_cast<std::uint64_t>(status.st_ino);
+    return entry;
 }
 
 // The folder part of `path` with its separator ("dir/"), or empty text for a bare name.
@@ -132,6 +162,7 @@ public:
                                     std::to_string(counter.fetch_add(1)) + ".tmp";
             const int descriptor =
                 ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (descriptor < 0) detail::SetLastErrorNumber(errno);
             if (descriptor >= 0) {
                 m_file.reset(descriptor);
                 m_path = std::move(candidate);
@@ -153,9 +184,14 @@ public:
 
     // Flushes the bytes written to the disk and closes the file.
     bool SyncAndClose() {
-        if (::fsync(m_file.get()) != 0) return false;
+        if (::fsync(m_file.get()) != 0) {
+            detail::SetLastErrorNumber(errno);
+            return false;
+        }
         return m_file.close();
     }
+    // Closes the file without flushing it.
+    bool Close() { return m_file.close(); }
     // After the file got its final name: nothing to remove any more.
     void Release() { m_path.clear(); }
 
@@ -272,9 +308,13 @@ Result<File, OpenError> File::OpenExistingForWriting(const std::string& path) {
 }
 
 Result<File, OpenError> File::CreateNew(const std::string& path) {
+    detail::NoteFileOpened();
     const int descriptor =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (descriptor < 0) return errno == ENOENT ? OpenError::Missing : OpenError::Unusable;
+    if (descriptor < 0) {
+        detail::SetLastErrorNumber(errno);
+        return errno == ENOENT ? OpenError::Missing : OpenError::Unusable;
+    }
     return File(descriptor);
 }
 
@@ -299,6 +339,36 @@ std::optional<std::size_t> File::ReadAt(std::uint64_t offset, std::span<std::uin
     return ReadUpTo(static_cast<int>(m_handle), buffer, offset);
 }
 
+std::optional<std::size_t> File::WriteSomeAt(std::uint64_t offset,
+                                             std::span<const std::uint8_t> bytes) {
+    if (m_handle < 0) return std::nullopt;
+    for (;;) {
+        const ssize_t written = ::pwrite(static_cast<int>(m_handle), bytes.data(), bytes.size(),
+                                         static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            detail::SetLastErrorNumber(errno);
+            return std::nullopt;
+        }
+        return static_cast<std::size_t>(written);
+    }
+}
+
+EntryStatus File::Status() const {
+    struct stat status {};
+    if (m_handle < 0 || ::fstat(static_cast<int>(m_handle), &status) != 0) return {};
+    return StatusFrom(status);
+}
+
+EntryStatus StatusOfEntry(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        detail::SetLastErrorNumber(errno);
+        return {};
+    }
+    return StatusFrom(status);
+}
+
 bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     if (m_handle < 0) return false;
     for (;;) {
@@ -313,7 +383,10 @@ bool File::SyncToDisk() {
     if (m_handle < 0) return false;
     for (;;) {
         if (::fsync(static_cast<int>(m_handle)) == 0) return true;
-        if (errno != EINTR) return false;
+        if (errno != EINTR) {
+            detail::SetLastErrorNumber(errno);
+            return false;
+        }
     }
 }
 
@@ -330,6 +403,7 @@ Result<int, FileReadError> OpenRegularFileForReading(const std::string& path,
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return FileReadError::Unreadable;
     }
     return file.get();
@@ -362,14 +436,17 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
     return *got;
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool flushToDisk) {
     const std::optional<std::string> target = FinalTargetOf(path);
     if (!target) return false;
     constexpr mode_t kNewFileMode = 0666;
     mode_t mode = kNewFileMode;
     struct stat status {};
     if (::stat(target->c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) return false;
+        if (!S_ISREG(status.st_mode)) {
+            errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
         mode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
         return false;
@@ -379,11 +456,38 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (!temporary.valid()) return false;
     // The creation mask may have narrowed the bits of an existing file; give them back.
     if (mode != kNewFileMode && ::fchmod(temporary.descriptor(), mode) != 0) return false;
-    if (!WriteAll(temporary.descriptor(), bytes) || !temporary.SyncAndClose()) return false;
+    if (!WriteAll(temporary.descriptor(), bytes)) return false;
+    if (flushToDisk ? !temporary.SyncAndClose() : !temporary.Close()) return false;
     if (::rename(temporary.path().c_str(), target->c_str()) != 0) return false;
     temporary.Release();
-    SyncFolderOf(*target);
+    if (flushToDisk) SyncFolderOf(*target);
     return true;
+}
+
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+StandardErrorMuted::StandardErrorMuted() {
+    std::fflush(stderr);
+    const FileDescriptor nowhere(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (!nowhere.valid()) return;
+    m_saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (m_saved >= 0 && ::dup2(nowhere.get(), STDERR_FILENO) < 0) {
+        ::close(m_saved);
+        m_saved = -1;
+    }
+}
+
+StandardErrorMuted::~StandardErrorMuted() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+}
+
+bool SyncFileSystemOf(const std::string& folder) {
+    FileDescriptor directory(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.valid() && ::syncfs(directory.get()) == 0;
 }
 
 CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target) {

@@ -9,13 +9,17 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 // After windows.h: CommandLineToArgvW.
 #include <shellapi.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -98,6 +102,33 @@ bool IsMissingError(DWORD error) {
            error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
 }
 
+// The errno value closest to a Windows error, for LastErrorNumber.
+int ErrorNumberFor(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return EEXIST;
+        default:
+            return EIO;
+    }
+}
+
+void RememberSystemError() { detail::SetLastErrorNumber(ErrorNumberFor(GetLastError())); }
+
 // True when the handle is an ordinary file on a disk: not a pipe, console or device (GetFileType
 // tells those) and not a folder.
 bool IsRegularFileHandle(HANDLE handle) {
@@ -110,14 +141,17 @@ bool IsRegularFileHandle(HANDLE handle) {
 // Opens an existing regular file with `access`, sharing it with others as `share` says.
 Result<HANDLE, OpenError> OpenRegularFile(const std::wstring& systemPath, DWORD access,
                                           DWORD share) {
+    detail::NoteFileOpened();
     if (systemPath.empty()) return OpenError::Missing;
     // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS, so it is refused here already.
     HANDLE handle = CreateFileW(systemPath.c_str(), access, share, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
+        RememberSystemError();
         return IsMissingError(GetLastError()) ? OpenError::Missing : OpenError::Unusable;
     }
     if (!IsRegularFileHandle(handle)) {
+        detail::SetLastErrorNumber(EINVAL);
         CloseHandle(handle);
         return OpenError::Unusable;
     }
@@ -147,6 +181,7 @@ std::optional<std::size_t> ReadUpTo(HANDLE handle, std::span<std::uint8_t> buffe
         }
         if (!ReadFile(handle, buffer.data() + total, request, &got, offset ? &position : nullptr)) {
             if (GetLastError() == ERROR_HANDLE_EOF) break;
+            RememberSystemError();
             return std::nullopt;
         }
         if (got == 0) break;
@@ -161,6 +196,7 @@ bool WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
             static_cast<DWORD>(bytes.size() < kLargestChunk ? bytes.size() : kLargestChunk);
         DWORD written = 0;
         if (!WriteFile(handle, bytes.data(), request, &written, nullptr) || written == 0) {
+            RememberSystemError();
             return false;
         }
         bytes = bytes.subspan(written);
@@ -386,9 +422,11 @@ Result<File, OpenError> File::OpenExistingForWriting(const std::string& path) {
 Result<File, OpenError> File::CreateNew(const std::string& path) {
     const std::optional<std::wstring> systemPath = SystemPath(path);
     if (!systemPath || path.empty()) return OpenError::Missing;
+    detail::NoteFileOpened();
     HANDLE handle = CreateFileW(systemPath->c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
+        RememberSystemError();
         return GetLastError() == ERROR_PATH_NOT_FOUND ? OpenError::Missing : OpenError::Unusable;
     }
     return File(reinterpret_cast<std::intptr_t>(handle));
@@ -435,8 +473,86 @@ bool File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
            written == bytes.size();
 }
 
+std::optional<std::size_t> File::WriteSomeAt(std::uint64_t offset,
+                                             std::span<const std::uint8_t> bytes) {
+    if (m_handle == -1 || bytes.size() > MAXDWORD) return std::nullopt;
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD written = 0;
+    if (!WriteFile(reinterpret_cast<HANDLE>(m_handle), bytes.data(),
+                   static_cast<DWORD>(bytes.size()), &written, &position)) {
+        // A disk that fills part way fails the request; what it took is in `written`.
+        RememberSystemError();
+        if (written == 0) return std::nullopt;
+    }
+    return static_cast<std::size_t>(written);
+}
+
+namespace {
+
+EntryStatus StatusFrom(const BY_HANDLE_FILE_INFORMATION& information) {
+    EntryStatus entry;
+    entry.kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                     ? EntryKind::Folder
+                     : EntryKind::RegularFile;
+    if (entry.kind == EntryKind::RegularFile) {
+        entry.size = (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) |
+                     information.nFileSizeLow;
+    }
+    entry.device = information.dwVolumeSerialNumber;
+    entry.node =
+        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    return entry;
+}
+
+}  // namespace
+
+EntryStatus File::Status() const {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (m_handle == -1 ||
+        !GetFileInformationByHandle(reinterpret_cast<HANDLE>(m_handle), &information)) {
+        return {};
+    }
+    return StatusFrom(information);
+}
+
+EntryStatus StatusOfEntry(const std::string& path) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    if (!systemPath || path.empty()) return {};
+    const DWORD attributes = GetFileAttributesW(systemPath->c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        RememberSystemError();
+        return {};
+    }
+    EntryStatus entry;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        entry.kind = EntryKind::SymbolicLink;
+        return entry;
+    }
+    // Opened for its attributes only (a folder needs FILE_FLAG_BACKUP_SEMANTICS).
+    const UniqueHandle handle = Owned(
+        CreateFileW(systemPath->c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!handle) {
+        entry.kind =
+            (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::Special;
+        return entry;
+    }
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
+        entry.kind = EntryKind::Special;
+        return entry;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(handle.get(), &information)) return entry;
+    return StatusFrom(information);
+}
+
 bool File::SyncToDisk() {
-    return m_handle != -1 && FlushFileBuffers(reinterpret_cast<HANDLE>(m_handle)) != 0;
+    if (m_handle != -1 && FlushFileBuffers(reinterpret_cast<HANDLE>(m_handle)) != 0) return true;
+    RememberSystemError();
+    return false;
 }
 
 Result<std::uint64_t, FileReadError> ReadableFileSize(const std::string& path) {
@@ -463,7 +579,9 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
     return *got;
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+// Windows flushes every file here, `flushToDisk` or not: it has no call that flushes a whole
+// file system for a program without administrator rights.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool /*flushToDisk*/) {
     const std::optional<std::wstring> systemPath = SystemPath(path);
     if (!systemPath || path.empty()) return false;
     const std::optional<std::wstring> target = FinalTargetOf(*systemPath);
@@ -500,6 +618,29 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (!MoveFileExW(temporary.path().c_str(), target->c_str(), moveFlags)) return false;
     temporary.Release();
     return true;
+}
+
+bool SyncFileSystemOf(const std::string& /*folder*/) { return true; }
+
+bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+
+StandardErrorMuted::StandardErrorMuted() {
+    std::fflush(stderr);
+    const int nowhere = _open("NUL", _O_WRONLY);
+    if (nowhere < 0) return;
+    m_saved = _dup(_fileno(stderr));
+    if (m_saved >= 0 && _dup2(nowhere, _fileno(stderr)) != 0) {
+        _close(m_saved);
+        m_saved = -1;
+    }
+    _close(nowhere);
+}
+
+StandardErrorMuted::~StandardErrorMuted() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    _dup2(m_saved, _fileno(stderr));
+    _close(m_saved);
 }
 
 CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target) {

@@ -26,10 +26,10 @@ int FaceCountForSize(std::uint64_t size) {
 
 FaceFile::FaceFile(std::string path, int count) : m_strPath(std::move(path)), m_nCount(count) {}
 
-Result<FaceFile, FaceFileError> FaceFile::Open(const std::string& path) {
-    if (path.empty()) return FaceFileError::CannotOpen;
+Result<FaceFile, FaceLoadError> FaceFile::Open(const std::string& path) {
+    if (path.empty()) return FaceLoadError::CannotOpen;
     const auto size = platform::ReadableFileSize(path);
-    if (!size) return FaceFileError::CannotOpen;
+    if (!size) return FaceLoadError::CannotOpen;
     return FaceFile(path, FaceCountForSize(size.value()));
 }
 

@@ -24,7 +24,7 @@ namespace marvkao {
 class FaceFile {
 public:
     // Fails like LoadFaceFile: for an empty path, a folder, or a file that cannot be opened.
-    static Result<FaceFile, FaceFileError> Open(const std::string& path);
+    static Result<FaceFile, FaceLoadError> Open(const std::string& path);
 
     const std::string& Path() const { return m_strPath; }
     // The whole records the file held when it was opened (ids 1 ... Count()).

@@ -148,11 +148,11 @@ FaceRecord* FindFaceById(const FaceList& faces, std::int64_t id) {
     return nullptr;
 }
 
-Result<FaceList, FaceFileError> LoadFaceFile(const std::string& path) {
-    if (path.empty()) return FaceFileError::CannotOpen;
+Result<FaceList, FaceLoadError> LoadFaceFile(const std::string& path) {
+    if (path.empty()) return FaceLoadError::CannotOpen;
     // Folders, pipes and devices are no face files: only a regular file opens.
     auto opened = platform::File::OpenForReading(path);
-    if (!opened) return FaceFileError::CannotOpen;
+    if (!opened) return FaceLoadError::CannotOpen;
     platform::File& file = opened.value();
 
     FaceList faces;

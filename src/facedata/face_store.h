@@ -51,12 +51,12 @@ FaceRecord* FindFaceAt(const FaceList& faces, int page, int slot);
 // 1 ... count in order (element id - 1, checked); any other list is walked from its front.
 FaceRecord* FindFaceById(const FaceList& faces, std::int64_t id);
 
-enum class FaceFileError { CannotOpen };
+enum class FaceLoadError { CannotOpen };
 
 // Reads every whole 1920-byte record of the file into a new list, decoded. A trailing part
 // shorter than a record makes no face; a read error part way keeps the faces read so far.
 // Fails only when the file cannot be opened (missing, unreadable, a folder).
-Result<FaceList, FaceFileError> LoadFaceFile(const std::string& path);
+Result<FaceList, FaceLoadError> LoadFaceFile(const std::string& path);
 
 // The same for bytes already in memory (never fails).
 FaceList ParseFaceRecords(const std::uint8_t* data, std::size_t size);

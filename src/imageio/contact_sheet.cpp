@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imageio/contact_sheet.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -123,17 +122,34 @@ QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
 
 Status<ContactSheetError> SaveContactSheet(const FaceList& faces,
                                            const ContactSheetOptions& options,
-                                           const QString& path) {
+                                           const std::string& path) {
     const auto sheet = RenderContactSheet(faces, options);
     if (!sheet) return sheet.error();
     return SaveSheetImage(sheet.value(), path);
 }
 
-Status<ContactSheetError> SaveSheetImage(const QImage& sheet, const QString& path) {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    const Status<QString> written = WriteImageAtomically(path, sheet, format);
+QByteArray SheetFormatForPath(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t separator = path.find_last_of("/\\");
+    if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) {
+        return {};
+    }
+    return QByteArray(path.data() + dot + 1, static_cast<qsizetype>(path.size() - dot - 1))
+        .toLower();
+}
+
+Status<ContactSheetError> SaveSheetImage(const QImage& sheet, const std::string& path) {
+    const Status<QString> written = WriteImageAtomically(path, sheet, SheetFormatForPath(path));
     if (!written) return ContactSheetError{ContactSheetProblem::CannotWrite, written.error()};
     return {};
+}
+
+std::size_t MaxContactSheetFaces(const ContactSheetOptions& options) {
+    if (options.scale < 1 || options.columns < 1) return 0;
+    const auto scale = static_cast<std::size_t>(options.scale);
+    if (static_cast<std::size_t>(options.columns) * kTileWidth * scale > kLargestSide) return 0;
+    const std::size_t rows = kLargestSide / (kTileHeight * scale);
+    return rows * static_cast<std::size_t>(options.columns);
 }
 
 }  // namespace marvkao

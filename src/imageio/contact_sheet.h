@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <string>
+#include <string_view>
 
 #include "common/result.h"
 #include "facedata/face_store.h"
@@ -42,13 +44,21 @@ Result<QImage, ContactSheetError> RenderContactSheet(const FaceList& faces,
 QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
                            const ContactSheetOptions& options);
 
+// The most faces RenderContactSheet puts on one sheet with `options` (the largest side is 32767
+// pixels); 0 when not even one row fits.
+std::size_t MaxContactSheetFaces(const ContactSheetOptions& options);
+
+// The image format a file name asks for: what follows its last dot, in lower case ("png").
+QByteArray SheetFormatForPath(std::string_view path);
+
 // Saves a rendered sheet at `path` in the image format its suffix names ("png", ...), replacing
 // any file there; nothing stays behind when the save fails.
-Status<ContactSheetError> SaveSheetImage(const QImage& sheet, const QString& path);
+Status<ContactSheetError> SaveSheetImage(const QImage& sheet, const std::string& path);
 
 // Renders the sheet and saves it at `path` in the image format its suffix names ("png", ...),
 // replacing any file there; nothing stays behind when the save fails.
 Status<ContactSheetError> SaveContactSheet(const FaceList& faces,
-                                           const ContactSheetOptions& options, const QString& path);
+                                           const ContactSheetOptions& options,
+                                           const std::string& path);
 
 }  // namespace marvkao

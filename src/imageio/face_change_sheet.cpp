@@ -82,7 +82,7 @@ Result<QImage, ContactSheetError> RenderFaceChangeSheet(const std::vector<FaceCh
 }
 
 Status<ContactSheetError> SaveFaceChangeSheet(const std::vector<FaceChange>& changes, int scale,
-                                              const QString& path) {
+                                              const std::string& path) {
     const auto sheet = RenderFaceChangeSheet(changes, scale);
     if (!sheet) return sheet.error();
     return SaveSheetImage(sheet.value(), path);

@@ -31,6 +31,6 @@ Result<QImage, ContactSheetError> RenderFaceChangeSheet(const std::vector<FaceCh
 // Renders the picture and saves it at `path` in the format its suffix names, replacing any file
 // there; nothing stays behind when the save fails.
 Status<ContactSheetError> SaveFaceChangeSheet(const std::vector<FaceChange>& changes, int scale,
-                                              const QString& path);
+                                              const std::string& path);
 
 }  // namespace marvkao

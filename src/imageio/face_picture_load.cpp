@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imageio/face_picture_load.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "common/platform.h"
+#include "imageio/save_file.h"
 #include "picture/bitmap_face_mapping.h"
 
 namespace marvkao {
 namespace {
 
 const QSize kFaceSize(kFaceWidth, kFaceHeight);
-
-// Larger bitmap files are not read: a face bitmap takes a few kilobytes.
-constexpr qint64 kMaxBitmapFileBytes = 32 * 1024 * 1024;
 
 PictureLoadError WrongSize(QSize actualSize) {
     return {PictureLoadProblem::WrongSize, actualSize, {}};
@@ -34,14 +34,7 @@ PictureLoadError NotAPicture(const QString& detail) {
 
 // Every BMP file goes through the bitmap decoder of the core, which takes only what the file
 // holds (Qt's reader lets a picture that ends early keep whatever lay in memory).
-Result<FacePaletteMapping, PictureLoadError> LoadBitmapFile(QFile& file) {
-    if (file.size() > kMaxBitmapFileBytes) {
-        return NotAPicture(QStringLiteral("a bitmap file larger than 32 MiB"));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return PictureLoadError{PictureLoadProblem::CannotOpen, {}, file.errorString()};
-    }
+Result<FacePaletteMapping, PictureLoadError> LoadBitmapBytes(const QByteArray& bytes) {
     const auto mapped = MapBitmapToFacePalette(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                       static_cast<std::size_t>(bytes.size())));
@@ -56,8 +49,11 @@ Result<FacePaletteMapping, PictureLoadError> LoadBitmapFile(QFile& file) {
 
 // Any other format, with Qt's readers; a file that Qt would read as a bitmap without the "BM"
 // signature is refused, so no bitmap reaches Qt's reader.
-Result<FacePaletteMapping, PictureLoadError> LoadWithQt(const QString& path) {
-    QImageReader reader(path);
+Result<FacePaletteMapping, PictureLoadError> LoadWithQt(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);  // a PNG named .bmp is a PNG
     const QByteArray format = reader.format();
     if (format == "bmp" || format == "dib") {
@@ -86,14 +82,30 @@ Result<FacePaletteMapping, PictureLoadError> MapImageToFacePalette(const QImage&
         std::span<const std::uint32_t, kFacePixelCount>(pixels.data(), kFacePixelCount));
 }
 
-Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return PictureLoadError{PictureLoadProblem::CannotOpen, {}, file.errorString()};
+Result<FacePaletteMapping, PictureLoadError> LoadFacePictureBytes(const QByteArray& bytes) {
+    if (bytes.startsWith("BM")) return LoadBitmapBytes(bytes);
+    return LoadWithQt(bytes);
+}
+
+Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const std::string& path) {
+    errno = 0;
+    const auto read = platform::ReadWholeFile(path, kMaxPictureFileBytes);
+    if (!read) {
+        if (read.error() == platform::FileReadError::TooLarge) {
+            return NotAPicture(QStringLiteral("a picture file larger than 32 MiB"));
+        }
+        const int reason =
+            errno != 0 ? errno
+                       : (read.error() == platform::FileReadError::Missing ? ENOENT : EINVAL);
+        return PictureLoadError{
+            PictureLoadProblem::CannotOpen, {}, QString::fromLocal8Bit(std::strerror(reason))};
     }
-    if (file.peek(2) == "BM") return LoadBitmapFile(file);
-    file.close();
-    return LoadWithQt(path);
+    const std::string& bytes = read.value();
+    return LoadFacePictureBytes(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path) {
+    return LoadFacePicture(SystemPath(path));
 }
 
 }  // namespace marvkao

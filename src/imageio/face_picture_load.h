@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstddef>
+#include <string>
 
 #include "common/result.h"
 #include "picture/palette_mapping.h"
@@ -19,7 +21,7 @@ enum class PictureLoadProblem {
 struct PictureLoadError {
     PictureLoadProblem problem = PictureLoadProblem::CannotOpen;
     QSize actualSize;  // WrongSize: width and height of the picture
-    QString detail;    // CannotOpen, NotAPicture: the image reader's own explanation
+    QString detail;    // CannotOpen: the system's reason; NotAPicture: the image reader's
 };
 
 // Reads a picture (a BMP file of any form with the core's bitmap decoder, which refuses a file
@@ -27,7 +29,17 @@ struct PictureLoadError {
 // and maps it to the face colours by colour, not by palette index: exact face colours keep
 // their index, other colours take the nearest one (MapToFacePalette; the count of such pixels
 // is in the result, and that of pixels an RLE bitmap leaves unset). The picture must be 64 x 80.
+// `path` is the file's name as the system holds it (SystemPath); the file is read through the
+// core's platform layer, never by a name Qt decoded. Larger files than kMaxPictureFileBytes are
+// refused unread (NotAPicture).
+Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const std::string& path);
 Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path);
+
+// The same for the bytes of a picture file already read (standard input).
+Result<FacePaletteMapping, PictureLoadError> LoadFacePictureBytes(const QByteArray& bytes);
+
+// The largest picture file read: a face picture takes a few kilobytes.
+inline constexpr std::size_t kMaxPictureFileBytes = 32 * 1024 * 1024;
 
 // The same for a picture already in memory (a dropped image, the clipboard). A null image is
 // NotAPicture.

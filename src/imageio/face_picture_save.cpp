@@ -2,9 +2,10 @@
 #include "imageio/face_picture_save.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <cctype>
 
 #include "imageio/face_qimage.h"
-#include "imageio/save_file.h"
 #include "picture/face_bitmap_writer.h"
 
 namespace marvkao {
@@ -16,30 +17,40 @@ QByteArray FaceBitmapBytes(const IndexedFaceImage& face) {
                       static_cast<qsizetype>(bytes.size()));
 }
 
-Status<QString> WriteFace(const IndexedFaceImage& face, const QString& path, FacePictureType type) {
-    switch (type) {
-        case FacePictureType::Bmp:
-            return WriteFileAtomically(path, FaceBitmapBytes(face));
-        case FacePictureType::Png:
-            return WriteImageAtomically(path, FaceToQImage(face), "png");
-    }
-    return QStringLiteral("unknown picture type");
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size()) return false;
+    const std::string_view tail = text.substr(text.size() - ending.size());
+    return std::equal(tail.begin(), tail.end(), ending.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 }  // namespace
 
-std::optional<FacePictureType> FacePictureTypeForPath(const QString& path) {
-    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return FacePictureType::Bmp;
-    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return FacePictureType::Png;
+QByteArray EncodeFacePicture(const IndexedFaceImage& face, FacePictureType type) {
+    if (type == FacePictureType::Bmp) return FaceBitmapBytes(face);
+    // An indexed 64 x 80 picture always encodes as PNG.
+    return EncodeImage(FaceToQImage(face), "png").value();
+}
+
+std::optional<FacePictureType> FacePictureTypeForPath(std::string_view path) {
+    if (EndsWithIgnoringCase(path, ".bmp")) return FacePictureType::Bmp;
+    if (EndsWithIgnoringCase(path, ".png")) return FacePictureType::Png;
     return std::nullopt;
 }
 
-Status<PictureSaveError> SaveFacePicture(const IndexedFaceImage& face, const QString& path) {
+Status<PictureSaveError> SaveFacePicture(const IndexedFaceImage& face, const std::string& path,
+                                         Durability durability) {
     const std::optional<FacePictureType> type = FacePictureTypeForPath(path);
     if (!type) return PictureSaveError{PictureSaveProblem::UnsupportedType, {}};
-    const Status<QString> written = WriteFace(face, path, *type);
+    const Status<QString> written =
+        WriteFileAtomically(path, EncodeFacePicture(face, *type), durability);
     if (!written) return PictureSaveError{PictureSaveProblem::CannotWrite, written.error()};
     return {};
+}
+
+Status<PictureSaveError> SaveFacePicture(const IndexedFaceImage& face, const QString& path) {
+    return SaveFacePicture(face, SystemPath(path));
 }
 
 }  // namespace marvkao

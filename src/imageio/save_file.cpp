@@ -4,8 +4,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageWriter>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "common/platform.h"
@@ -17,36 +18,45 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("marvkao::WriteFileAtomically", text);
 }
 
-// The core's writer answers only whether the file was written; what stood in the way is told
-// from what is at `path` afterwards.
-QString WhyNotWritten(const QString& path) {
-    const QFileInfo target(path);
-    if (target.isDir()) return Translated("it is a folder");
-    if (target.exists() && !target.isFile()) return Translated("it is not a regular file");
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir()) return Translated("its folder does not exist");
-    if (!folder.isWritable()) return Translated("no permission to write into its folder");
-    return Translated("the file could not be written completely");
+// The core's writer answers only whether the file was written; the system's reason is what it
+// left in errno.
+QString SystemReason(int error) {
+    if (error == 0) return Translated("the file could not be written completely");
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 }  // namespace
 
-Status<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return Translated("no file name");
-    const QByteArray systemPath = QFile::encodeName(path);
+std::string SystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+Status<QString> WriteFileAtomically(const std::string& path, const QByteArray& bytes,
+                                    Durability durability) {
+    if (path.empty()) return Translated("no file name");
     const std::string_view contents(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (platform::ReplaceFileContents(systemPath.toStdString(), contents)) return {};
-    return WhyNotWritten(path);
+    errno = 0;
+    const bool flushNow = durability == Durability::Now;
+    if (platform::ReplaceFileContents(path, contents, flushNow)) return {};
+    return SystemReason(errno);
 }
 
-Status<QString> WriteImageAtomically(const QString& path, const QImage& image,
-                                     const QByteArray& format) {
+Status<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    return WriteFileAtomically(SystemPath(path), bytes);
+}
+
+Result<QByteArray, QString> EncodeImage(const QImage& image, const QByteArray& format) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image)) return writer.errorString();
-    return WriteFileAtomically(path, encoded);
+    return encoded;
+}
+
+Status<QString> WriteImageAtomically(const std::string& path, const QImage& image,
+                                     const QByteArray& format) {
+    const auto encoded = EncodeImage(image, format);
+    if (!encoded) return encoded.error();
+    return WriteFileAtomically(path, encoded.value());
 }
 
 }  // namespace marvkao

@@ -31,9 +31,10 @@ IndexedFaceImage FaceOf(const std::vector<std::uint8_t>& faceFile, int id) {
     return face;
 }
 
-::testing::AssertionResult FailedWithOneLine(const CliRun& run, const std::string& expected) {
+::testing::AssertionResult FailedWithOneLine(const CliRun& run, const std::string& expected,
+                                             int exitStatus) {
     const std::vector<std::string> errLines = LinesOf(run.err);
-    if (run.exitCode != 1) {
+    if (run.exitCode != exitStatus) {
         return ::testing::AssertionFailure()
                << "exit status " << run.exitCode << ", stderr: " << run.err;
     }

@@ -21,9 +21,10 @@ std::vector<std::uint8_t> FaceFileBytes(int faceCount, std::size_t trailingBytes
 PlanarFaceImage RecordOf(const std::vector<std::uint8_t>& faceFile, int id);
 IndexedFaceImage FaceOf(const std::vector<std::uint8_t>& faceFile, int id);
 
-// The run failed as a command-line refusal should: status 1, nothing on standard output, one
-// line on standard error that starts with "marvkao: " and contains `expected`.
-::testing::AssertionResult FailedWithOneLine(const CliRun& run, const std::string& expected);
+// The run failed as a command-line refusal should: status 1 (diff: 2), nothing on standard
+// output, one line on standard error that starts with "marvkao: " and contains `expected`.
+::testing::AssertionResult FailedWithOneLine(const CliRun& run, const std::string& expected,
+                                             int exitStatus = 1);
 
 // The run succeeded: status 0 and nothing on standard error.
 ::testing::AssertionResult Succeeded(const CliRun& run);

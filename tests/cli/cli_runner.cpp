@@ -26,6 +26,7 @@ std::string ReadText(const std::string& path) {
 struct ChildPlan {
     std::vector<char*> argv;  // the program first
     std::vector<char*> envp;  // its environment
+    int inFd = -1;            // -1: the test's standard input
     int outFd = -1;
     int errFd = -1;
     std::optional<UnprivilegedUser> unprivileged;  // the user to become, when set
@@ -37,6 +38,7 @@ struct ChildPlan {
     if (::dup2(plan.outFd, STDOUT_FILENO) < 0 || ::dup2(plan.errFd, STDERR_FILENO) < 0) {
         ::_exit(127);
     }
+    if (plan.inFd >= 0 && ::dup2(plan.inFd, STDIN_FILENO) < 0) ::_exit(127);
     if (plan.unprivileged && !BecomeUnprivileged(plan.unprivileged)) {
         ::_exit(kChildCannotDropPrivileges);
     }
@@ -61,6 +63,11 @@ std::vector<std::string> ProgramEnvironment(const CliEnvironment& environment) {
     }
     if (environment.heapFill != 0) {
         variables.push_back("MALLOC_PERTURB_=" + std::to_string(environment.heapFill));
+    }
+    for (const std::string& extra : environment.extraVariables) {
+        const std::string name = extra.substr(0, extra.find('=') + 1);
+        std::erase_if(variables, [&](const std::string& v) { return v.starts_with(name); });
+        variables.push_back(extra);
     }
     return variables;
 }
@@ -99,6 +106,13 @@ CliRun RunMarvkao(const std::vector<std::string>& arguments, CliEnvironment envi
     plan.envp.push_back(nullptr);
     plan.outFd = outFd;
     plan.errFd = errFd;
+    if (environment.input) {
+        const std::string inPath = capture.file("stdin");
+        WriteAllBytes(inPath, std::vector<std::uint8_t>(environment.input->begin(),
+                                                        environment.input->end()));
+        plan.inFd = ::open(inPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (plan.inFd < 0) throw std::runtime_error("cannot give the program its input");
+    }
     if (copy) {
         plan.unprivileged = FindUnprivilegedUser();
         if (!plan.unprivileged && ::geteuid() == 0) {
@@ -111,6 +125,7 @@ CliRun RunMarvkao(const std::vector<std::string>& arguments, CliEnvironment envi
     if (child == 0) RunInChildProcess(plan);
     ::close(outFd);
     ::close(errFd);
+    if (plan.inFd >= 0) ::close(plan.inFd);
     if (child < 0) throw std::runtime_error("cannot start the program");
 
     CliRun run;

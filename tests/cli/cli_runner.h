@@ -3,6 +3,7 @@
 
 // Runs the built marvkao program as a child process and collects what it said.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CliEnvironment {
     bool unprivileged = false;  // run as the user "nobody" (when the test is root), from a copy
                                 // of the program that user can reach
     int heapFill = 0;  // not 0: MALLOC_PERTURB_ for the program, so glibc fills its heap blocks
+    std::optional<std::string> input;         // standard input's bytes (default: the test's own)
+    std::vector<std::string> extraVariables;  // "NAME=value", set for the program
 };
 
 // Runs marvkao with `arguments` and waits for it. A child that could not become unprivileged

@@ -82,7 +82,9 @@ TEST_F(CliBackupPair, DiffNamesEveryDifferingFaceAndFacesInOneFileOnly) {
         SCOPED_TRACE(testCase.name);
         WritePair(testCase.current, testCase.backup);
         const CliRun run = RunMarvkao({"diff", m_faceFile});
-        ASSERT_TRUE(Succeeded(run));
+        EXPECT_TRUE(run.err.empty()) << run.err;
+        // As cmp has it: 0 for the same, 1 when anything differs.
+        EXPECT_EQ(run.exitCode, testCase.lines.empty() ? 0 : 1);
         std::vector<std::string> expected;
         for (std::string line : testCase.lines) {
             if (const auto at = line.find('@'); at != std::string::npos) {
@@ -103,15 +105,15 @@ TEST_F(CliBackupPair, DiffAgainstAnotherFileAndFilesItCannotRead) {
     const std::string other = m_folder.file("old.MV");
     WriteAllBytes(other, m_original);
     const CliRun against = RunMarvkao({"diff", m_faceFile, "--against", other});
-    ASSERT_TRUE(Succeeded(against));
+    EXPECT_EQ(against.exitCode, 1) << against.err;
     EXPECT_EQ(LinesOf(against.out),
               std::vector<std::string>{"face 2 (page 1, slot 1): 3 pixels differ"});
 
     EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"diff", m_faceFile}),
-                                  "cannot read '" + m_backupFile + "': no such file"));
+                                  "cannot read '" + m_backupFile + "': No such file", 2));
     EXPECT_TRUE(FailedWithOneLine(
-        RunMarvkao({"diff", m_folder.path().string(), "--against", other}), "not a readable file"));
-    EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"diff", m_faceFile, "--scale", "2"}), "--png"));
+        RunMarvkao({"diff", m_folder.path().string(), "--against", other}), "Is a directory", 2));
+    EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"diff", m_faceFile, "--scale", "2"}), "--png", 2));
 }
 
 TEST_F(CliBackupPair, DiffPictureShowsOriginalCurrentAndMarkedPixels) {
@@ -119,7 +121,7 @@ TEST_F(CliBackupPair, DiffPictureShowsOriginalCurrentAndMarkedPixels) {
     WritePair(current, m_original);
     const std::string png = m_folder.file("changes.png");
     const CliRun run = RunMarvkao({"diff", m_faceFile, "--png", png, "--scale", "2"});
-    ASSERT_TRUE(Succeeded(run));
+    ASSERT_EQ(run.exitCode, 1) << run.err;
     const QImage sheet(QString::fromStdString(png));
     ASSERT_FALSE(sheet.isNull());
 
@@ -162,7 +164,6 @@ TEST_F(CliBackupPair, RestoreWritesFacesBackAndSaysHowMany) {
          "wrote 1 face"},
         {"all", edited, m_original, {"all"}, m_original, "wrote 2 faces"},
         {"a face equal already", edited, m_original, {"5"}, edited, "wrote 0 faces"},
-        {"backup shorter", longer, m_original, {"all"}, FaceFileBytes(23), "wrote 1 face"},
         {"backup longer", edited, FaceFileBytes(25), {"all"}, m_original, "wrote 2 faces"},
         {"backup with a partial record",
          edited,
@@ -182,12 +183,19 @@ TEST_F(CliBackupPair, RestoreWritesFacesBackAndSaysHowMany) {
         EXPECT_EQ(ReadAllBytes(m_faceFile), testCase.expected);
         EXPECT_EQ(ReadAllBytes(m_backupFile), testCase.backup);
     }
-    // Faces the backup does not hold are named as left alone.
-    WritePair(longer, m_original);
-    const CliRun run = RunMarvkao({"restore", m_faceFile, "all"});
-    ASSERT_EQ(LinesOf(run.out).size(), 2u) << run.out;
+    // Faces a shorter copy (--from) does not hold are named as left alone; the face file's own
+    // backup is made first, as for every write.
+    WritePair(longer, std::nullopt);
+    const std::string shorter = m_folder.file("old.MV");
+    WriteAllBytes(shorter, m_original);
+    const CliRun run = RunMarvkao({"restore", m_faceFile, "all", "--from", shorter});
+    ASSERT_EQ(LinesOf(run.out).size(), 2u) << run.out << run.err;
+    EXPECT_EQ(LinesOf(run.out)[0],
+              "wrote 1 face of '" + m_faceFile + "' back from '" + shorter + "'");
     EXPECT_EQ(LinesOf(run.out)[1],
-              "3 faces after the last face of '" + m_backupFile + "' were left as they are");
+              "3 faces after the last face of '" + shorter + "' were left as they are");
+    EXPECT_EQ(ReadAllBytes(m_faceFile), FaceFileBytes(23));
+    EXPECT_EQ(ReadAllBytes(m_backupFile), longer);
 }
 
 TEST_F(CliBackupPair, RestoreRefusalsLeaveBothFilesAsTheyWere) {
@@ -209,6 +217,11 @@ TEST_F(CliBackupPair, RestoreRefusalsLeaveBothFilesAsTheyWere) {
          {"4"},
          "there is no face 4"},
         {"no backup", std::nullopt, {"4"}, "cannot read '" + m_backupFile + "'"},
+        // A backup shorter than the face file keeps no copy of the faces after its end.
+        {"backup shorter",
+         FaceFileBytes(19),
+         {"all"},
+         "the backup copy '" + m_backupFile + "' is shorter than the face file; nothing written"},
         {"backup from a folder",
          m_original,
          {"all", "--from", m_folder.path().string()},
@@ -239,8 +252,8 @@ TEST_F(CliBackupPair, RestoreOfAReadOnlyFileWritesNothing) {
     ASSERT_EQ(::chmod(m_faceFile.c_str(), 0444), 0);
     ASSERT_EQ(::chmod(m_backupFile.c_str(), 0444), 0);
     const CliRun run = RunMarvkao({"restore", m_faceFile, "all"}, {.unprivileged = true});
-    EXPECT_TRUE(
-        FailedWithOneLine(run, "cannot open '" + m_faceFile + "' for writing; nothing written"));
+    EXPECT_TRUE(FailedWithOneLine(
+        run, "cannot write '" + m_faceFile + "': Permission denied; nothing written"));
     EXPECT_EQ(ReadAllBytes(m_faceFile), edited);
     EXPECT_EQ(ReadAllBytes(m_backupFile), m_original);
 }

@@ -74,7 +74,7 @@ TEST_F(CliExport, RefusesAWrongIdOrTypeAndWritesNothing) {
     };
     const Case cases[] = {
         {"0", "face.bmp", "'0' is no face id"},
-        {"-1", "face.bmp", "unknown option '-1'"},
+        {"-1", "face.bmp", "'-1' is no face id"},
         {"x", "face.bmp", "'x' is no face id"},
         {"1.5", "face.bmp", "'1.5' is no face id"},
         {"18", "face.bmp", "there is no face 18 in '" + m_faceFile + "': it holds 17 faces"},

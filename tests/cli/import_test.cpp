@@ -66,9 +66,11 @@ TEST_F(CliImport, RefusesWhatPictureImportRefusesAndTouchesNothing) {
     const std::string stub = m_folder.file("stub.bmp");
     WriteText(stub, "BM");  // ends inside the file header
     const Case cases[] = {
-        {ImageMagickFixture("face-colours-4bit.bmp"), "1", "지원되지 않는 포맷의 이미지입니다."},
-        {ImageMagickFixture("face-colours-24bit.bmp"), "1", "지원되지 않는 포맷의 이미지입니다."},
-        {stub, "1", "is refused: 지원되지 않는 포맷입니다."},
+        {ImageMagickFixture("face-colours-4bit.bmp"), "1",
+         "is refused: an image of an unsupported form"},
+        {ImageMagickFixture("face-colours-24bit.bmp"), "1",
+         "is refused: an image of an unsupported form"},
+        {stub, "1", "is refused: an unsupported format"},
         {missing, "1", "cannot open the picture '" + missing + "'"},
         {ImageMagickFixture("face-colours-4bit.bmp"), "18", "there is no face 18"},
     };
@@ -132,8 +134,8 @@ TEST_F(CliImport, WritesNothingWhenTheBackupCopyCannotBeMade) {
 
     const CliRun refused =
         RunMarvkao({"import", faceFile, "3", m_folder.file("pattern.bmp")}, asNobody);
-    EXPECT_TRUE(FailedWithOneLine(
-        refused, "cannot write the backup copy '" + faceFile + ".bak'; nothing written"));
+    EXPECT_TRUE(FailedWithOneLine(refused, "cannot write the backup copy '" + faceFile +
+                                               ".bak': Permission denied; nothing written"));
     EXPECT_EQ(ReadAllBytes(faceFile), m_original);
 
     // With the copy already there the same user may write: only the backup stood in the way.

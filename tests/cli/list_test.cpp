@@ -21,8 +21,8 @@ TEST(CliList, ShowsIdPageSlotOffsetAndTheDecodedName) {
     WriteAllBytes(folder.file("KAODATA.MV"), FaceFileBytes(17, 100));
     for (const std::string& names : {kCp949Names, kUtf8Names}) {
         WriteText(folder.file("MarvData.txt"), names);
-        const CliRun run =
-            RunMarvkao({"list", folder.file("KAODATA.MV"), "--names", folder.file("MarvData.txt")});
+        const CliRun run = RunMarvkao({"list", folder.file("KAODATA.MV"), "--names",
+                                       folder.file("MarvData.txt"), "--format", "tsv"});
         ASSERT_TRUE(Succeeded(run));
         const std::vector<std::string> lines = LinesOf(run.out);
         ASSERT_EQ(lines.size(), 18u);  // a header and 17 faces; the last 100 bytes make none
@@ -38,9 +38,16 @@ TEST(CliList, ShowsIdPageSlotOffsetAndTheDecodedName) {
 TEST(CliList, ListsWithoutNamesAndRefusesAMissingNamesFile) {
     TempFolder folder;
     WriteAllBytes(folder.file("KAOEX.MV"), FaceFileBytes(2));
-    const CliRun plain = RunMarvkao({"list", folder.file("KAOEX.MV")});
+    const CliRun plain = RunMarvkao({"list", folder.file("KAOEX.MV"), "--format", "tsv"});
     ASSERT_TRUE(Succeeded(plain));
     EXPECT_EQ(plain.out, "id\tpage\tslot\toffset\tname\n1\t1\t0\t0\t\n2\t1\t1\t1920\t\n");
+    // For people: the same in aligned columns.
+    const CliRun text = RunMarvkao({"list", folder.file("KAOEX.MV")});
+    ASSERT_TRUE(Succeeded(text));
+    EXPECT_EQ(text.out,
+              "     id  page slot      offset  name\n"
+              "      1     1    0           0  \n"
+              "      2     1    1        1920  \n");
 
     EXPECT_TRUE(FailedWithOneLine(
         RunMarvkao({"list", folder.file("KAOEX.MV"), "--names", folder.file("MarvData.txt")}),

@@ -120,12 +120,12 @@ TEST(FaceStore, CannotOpen) {
     TempFolder folder;
     auto missing = LoadFaceFile(folder.file("KAODATA.MV"));
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error(), FaceFileError::CannotOpen);
+    EXPECT_EQ(missing.error(), FaceLoadError::CannotOpen);
 
     std::filesystem::create_directory(folder.path() / "KAOEX.MV");
     auto directory = LoadFaceFile(folder.file("KAOEX.MV"));
     ASSERT_FALSE(directory.ok());
-    EXPECT_EQ(directory.error(), FaceFileError::CannotOpen);
+    EXPECT_EQ(directory.error(), FaceLoadError::CannotOpen);
 
     EXPECT_FALSE(LoadFaceFile("").ok());
 }
@@ -139,7 +139,7 @@ TEST(FaceStore, FileHeldByAnotherProgramCannotBeOpened) {
     ASSERT_TRUE(holder.held());
     auto loaded = LoadFaceFile(path);
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error(), FaceFileError::CannotOpen);
+    EXPECT_EQ(loaded.error(), FaceLoadError::CannotOpen);
 }
 #else
 TEST(FaceStore, UnreadableFileCannotBeOpened) {
@@ -153,7 +153,7 @@ TEST(FaceStore, UnreadableFileCannotBeOpened) {
             return test::kChildPreconditionFailed;
         }
         auto loaded = LoadFaceFile(path);
-        return !loaded.ok() && loaded.error() == FaceFileError::CannotOpen ? 0 : 1;
+        return !loaded.ok() && loaded.error() == FaceLoadError::CannotOpen ? 0 : 1;
     });
     EXPECT_EQ(outcome, 0) << test::DescribeChildExit(outcome);
 }

@@ -102,15 +102,14 @@ TEST(ContactSheet, RefusesWhatCannotBeDrawn) {
 TEST(ContactSheet, SavesThePictureItRenders) {
     test::TempFolder folder;
     const FaceList faces = MakeFaces(4, "Orin");
-    const QString path = QString::fromStdString(folder.file("sheet.png"));
+    const std::string path = folder.file("sheet.png");
     ASSERT_TRUE(SaveContactSheet(faces, {}, path).ok());
-    const QImage saved(path);
+    const QImage saved(QString::fromStdString(path));
     const auto rendered = RenderContactSheet(faces, {});
     ASSERT_TRUE(rendered.ok());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), rendered.value());
 
-    const auto noFolder =
-        SaveContactSheet(faces, {}, QString::fromStdString(folder.file("missing/sheet.png")));
+    const auto noFolder = SaveContactSheet(faces, {}, folder.file("missing/sheet.png"));
     ASSERT_FALSE(noFolder.ok());
     EXPECT_EQ(noFolder.error().problem, ContactSheetProblem::CannotWrite);
 }

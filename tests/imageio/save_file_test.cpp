@@ -37,8 +37,8 @@ TEST(SaveFile, SaysWhyNothingWasWrittenAndLeavesNothingBehind) {
         std::string expected;
     };
     const Case cases[] = {
-        {"a folder of that name", "taken", "it is a folder"},
-        {"a folder that does not exist", "missing/face.png", "its folder does not exist"},
+        {"a folder of that name", "taken", "Is a directory"},
+        {"a folder that does not exist", "missing/face.png", "No such file or directory"},
         {"no name at all", nullptr, "no file name"},
     };
     for (const Case& testCase : cases) {

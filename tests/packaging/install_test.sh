@@ -67,6 +67,19 @@ gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^marvkaoedit ($version) " ||
     fail "the changelog does not start with version $version"
 [ -s "$prefix/share/marvkao/MarvData.txt" ] || fail "no names list in share/marvkao"
 
+# Shell completion: the bash script loads in a plain bash and completes the command names; the
+# zsh one is where zsh looks for it.
+bash_completion="$prefix/share/bash-completion/completions/marvkao"
+if [ -f "$bash_completion" ]; then
+    completed="$(bash --norc --noprofile -c 'source "$1" && COMP_WORDS=(marvkao ex) && COMP_CWORD=1 && _marvkao && echo "${COMPREPLY[*]}"' _ "$bash_completion")"
+    [ "$completed" = "export" ] || fail "bash completion of 'marvkao ex' gives '$completed'"
+    completed="$(bash --norc --noprofile -c 'source "$1" && COMP_WORDS=(marvkao diff K --fo) && COMP_CWORD=3 && _marvkao && echo "${COMPREPLY[*]}"' _ "$bash_completion")"
+    [ "$completed" = "--format" ] || fail "bash completion of 'marvkao diff K --fo' gives '$completed'"
+else
+    fail "no bash completion at $bash_completion"
+fi
+[ -f "$prefix/share/zsh/vendor-completions/_marvkao" ] || fail "no zsh completion installed"
+
 # The Debian package.
 if command -v dpkg-deb >/dev/null; then
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||

@@ -1,41 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
 #include <algorithm>
+#include <cctype>
 
 #include "command_table.h"
 
 namespace marvkao::cli {
 namespace {
 
-// The arguments go to Qt one byte a character (Latin-1) and come back the same way, so a path in
-// any encoding reaches the command with exactly the bytes the user gave. Option names are ASCII.
-QString AsLatin1(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string BytesOf(const QString& latin1) { return latin1.toLatin1().toStdString(); }
-
 std::string SeeHelp(const std::string& message) { return message + "; see marvkao --help"; }
 
-void AddOptions(QCommandLineParser& parser) {
-    // "-h" and "--help" alike; a single dash never joins several one-letter options.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec& option : OptionTable()) {
-        QStringList names{AsLatin1(option.name)};
-        if (!option.alias.empty()) names.append(AsLatin1(option.alias));
-        parser.addOption(QCommandLineOption(names, QString(), AsLatin1(option.valueName)));
-    }
-}
-
+// An option, as opposed to an operand: a dash and something that is not a digit.
 bool IsOptionArgument(std::string_view argument) {
-    return argument.size() > 1 && argument.front() == '-';
+    return argument.size() > 1 && argument.front() == '-' &&
+           std::isdigit(static_cast<unsigned char>(argument[1])) == 0;
 }
 
 // The option written as `spelled` ("--names", "-h"): a name after two dashes, an alias after
-// one. Qt would also take "-names" and "--h"; the tool never did.
+// one.
 const OptionSpec* FindSpelledOption(std::string_view spelled) {
     if (spelled.starts_with("--")) {
         const OptionSpec* option = FindOption(spelled.substr(2));
@@ -45,49 +28,62 @@ const OptionSpec* FindSpelledOption(std::string_view spelled) {
     return option != nullptr && option->alias == spelled.substr(1) ? option : nullptr;
 }
 
-// QCommandLineParser tells the names it did not know, but not which option lacked its value or
-// had one it does not take, and it takes either number of dashes. The options and their values
-// are therefore checked first, in the order typed, walked as the parser walks them: the first
-// fault, if any.
-std::optional<std::string> FirstOptionFault(const std::vector<std::string>& arguments) {
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string& argument = arguments[at];
-        if (argument == "--") break;
-        if (!IsOptionArgument(argument)) continue;
-        const std::size_t equals = argument.find('=');
-        const std::string spelled = argument.substr(0, equals);
-        const OptionSpec* option = FindSpelledOption(spelled);
-        if (option == nullptr) return SeeHelp("unknown option '" + spelled + "'");
-        const bool valueAttached = equals != std::string::npos;
-        if (option->valueName.empty()) {
-            if (valueAttached) return spelled + " takes no value";
-            continue;
-        }
+// Reads the option at `arguments[at]` (and its value) into `commandLine`; moves `at` past what
+// it took. The refusal, or nothing.
+std::optional<std::string> TakeOption(const std::vector<std::string>& arguments, std::size_t& at,
+                                      CommandLine& commandLine) {
+    const std::string& argument = arguments[at];
+    const std::size_t equals = argument.find('=');
+    const std::string spelled = argument.substr(0, equals);
+    const OptionSpec* option = FindSpelledOption(spelled);
+    if (option == nullptr) return SeeHelp("unknown option '" + spelled + "'");
+    const bool valueAttached = equals != std::string::npos;
+    std::string value;
+    if (option->valueName.empty()) {
+        if (valueAttached) return spelled + " takes no value";
+    } else {
         if (!valueAttached && at + 1 == arguments.size()) return spelled + " needs a value";
         // The value after "=" or the next argument, whatever it looks like.
-        const std::string value = valueAttached ? argument.substr(equals + 1) : arguments[++at];
+        value = valueAttached ? argument.substr(equals + 1) : arguments[++at];
         if (option->checkValue != nullptr) {
             if (auto fault = option->checkValue(value)) return fault;
         }
     }
+    const std::string name(option->name);
+    if (commandLine.Has(name) && !option->valueName.empty()) {
+        return "--" + name + " is given more than once";
+    }
+    commandLine.options[name] = value;
     return std::nullopt;
 }
 
 std::optional<std::string> CheckAgainstCommand(const CommandLine& commandLine) {
     const CommandSpec& command = *commandLine.command;
     const std::string name(command.name);
-    for (const OptionSpec& option : OptionTable()) {
-        if (!commandLine.Has(option.name)) continue;
+    for (const auto& [option, value] : commandLine.options) {
+        if (option == "help" || option == "version") continue;
         const auto& taken = command.options;
-        if (std::find(taken.begin(), taken.end(), option.name) == taken.end()) {
-            return name + " takes no --" + std::string(option.name) + " option";
+        if (std::find(taken.begin(), taken.end(), option) == taken.end()) {
+            return name + " takes no --" + option + " option";
         }
     }
     const std::size_t given = commandLine.operands.size();
-    if (given > OperandCount(command) || given < RequiredOperandCount(command)) {
+    if (given < RequiredOperandCount(command) || given > OperandCount(command)) {
         return SeeHelp("usage: marvkao " + name + " " + std::string(command.operands));
     }
     return std::nullopt;
+}
+
+// "help" and "help COMMAND": the usage text, of one command when it is named.
+Result<CommandLine, CommandLineFault> HelpRequest(CommandLine commandLine) {
+    commandLine.help = true;
+    if (commandLine.operands.empty()) return commandLine;
+    commandLine.command = FindCommand(commandLine.operands.front());
+    if (commandLine.command == nullptr || commandLine.operands.size() > 1) {
+        return CommandLineFault{SeeHelp("unknown command '" + commandLine.operands.front() + "'")};
+    }
+    commandLine.operands.clear();
+    return commandLine;
 }
 
 }  // namespace
@@ -98,34 +94,39 @@ std::optional<std::string> CommandLine::Value(std::string_view option) const {
     return found->second;
 }
 
-Result<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& arguments) {
-    QCommandLineParser parser;
-    AddOptions(parser);
-    QStringList qtArguments{QStringLiteral("marvkao")};
-    for (const std::string& argument : arguments) qtArguments.append(AsLatin1(argument));
-    if (auto fault = FirstOptionFault(arguments)) return *fault;
-    if (!parser.parse(qtArguments)) return SeeHelp(parser.errorText().toStdString());
-
+Result<CommandLine, CommandLineFault> ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine commandLine;
-    commandLine.help = parser.isSet(QStringLiteral("help"));
-    commandLine.version = parser.isSet(QStringLiteral("version"));
-    if (commandLine.help || commandLine.version) return commandLine;
-
-    const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty()) return SeeHelp("no command given");
-    const std::string commandName = BytesOf(positional.front());
-    commandLine.command = FindCommand(commandName);
-    if (commandLine.command == nullptr) return SeeHelp("unknown command '" + commandName + "'");
-    for (qsizetype at = 1; at < positional.size(); ++at) {
-        commandLine.operands.push_back(BytesOf(positional[at]));
-    }
-    for (const OptionSpec& option : OptionTable()) {
-        const QString name = AsLatin1(option.name);
-        if (parser.isSet(name)) {
-            commandLine.options[std::string(option.name)] = BytesOf(parser.value(name));
+    std::vector<std::string> words;
+    bool optionsEnded = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        if (!optionsEnded && arguments[at] == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && IsOptionArgument(arguments[at])) {
+            if (auto fault = TakeOption(arguments, at, commandLine)) {
+                const CommandSpec* meant = words.empty() ? nullptr : FindCommand(words.front());
+                return CommandLineFault{*fault, meant};
+            }
+        } else {
+            words.push_back(arguments[at]);
         }
     }
-    if (auto fault = CheckAgainstCommand(commandLine)) return *fault;
+    commandLine.version = commandLine.Has("version");
+    if (!words.empty() && words.front() == "help") {
+        commandLine.operands.assign(words.begin() + 1, words.end());
+        return HelpRequest(std::move(commandLine));
+    }
+    commandLine.help = commandLine.Has("help");
+    if (!words.empty()) commandLine.command = FindCommand(words.front());
+    if (commandLine.help || commandLine.version) return commandLine;
+
+    if (words.empty()) return CommandLineFault{SeeHelp("no command given")};
+    if (commandLine.command == nullptr) {
+        return CommandLineFault{SeeHelp("unknown command '" + words.front() + "'")};
+    }
+    commandLine.operands.assign(words.begin() + 1, words.end());
+    if (auto fault = CheckAgainstCommand(commandLine)) {
+        return CommandLineFault{*fault, commandLine.command};
+    }
     return commandLine;
 }
 

@@ -5,7 +5,9 @@
 #include <charconv>
 
 #include "commands.h"
+#include "face_selection.h"
 #include "imageio/contact_sheet.h"
+#include "output_format.h"
 
 namespace marvkao::cli {
 namespace {
@@ -16,19 +18,51 @@ std::optional<std::string> CheckScale(std::string_view text) {
            ", not '" + std::string(text) + "'";
 }
 
+std::optional<std::string> CheckPage(std::string_view text) {
+    if (ParsePositiveNumber(text)) return std::nullopt;
+    return "--page wants a page number from 1, not '" + std::string(text) + "'";
+}
+
+std::optional<std::string> CheckIds(std::string_view text) {
+    const auto ranges = ParseIdRanges(text);
+    if (ranges) return std::nullopt;
+    return ranges.error();
+}
+
+std::optional<std::string> CheckFormat(std::string_view text) {
+    if (ParseOutputFormat(text)) return std::nullopt;
+    return "--format wants text, tsv or json, not '" + std::string(text) + "'";
+}
+
+std::size_t CountWords(std::string_view text, bool onlyRequired) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (!onlyRequired || text[at] != '[') ++count;
+        at = end + 1;
+    }
+    return count;
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& OptionTable() {
     static const std::vector<OptionSpec> table = {
         {"names", "", "FILE",
          "the names list (MarvData.txt): lines of name=number, code page 949 or UTF-8", nullptr},
+        {"ids", "", "A-B,C", "only these faces: ids and ranges of ids, such as 1-15,31", CheckIds},
+        {"page", "", "N", "only the faces of page N (15 a page, as the editor shows them)",
+         CheckPage},
+        {"format", "", "FORMAT", "text (the default), tsv or json", CheckFormat},
+        {"quiet", "q", "", "no progress line on standard error", nullptr},
         {"scale", "", "N", "", CheckScale},
         {"map", "", "", "", nullptr},
         {"against", "", "FILE", "", nullptr},
         {"png", "", "OUT.png", "", nullptr},
         {"from", "", "FILE", "", nullptr},
         {"remove", "", "", "", nullptr},
-        {"help", "h", "", "this text", nullptr},
+        {"help", "h", "", "this text, or with a command that command's", nullptr},
         {"version", "", "", "the version", nullptr},
     };
     return table;
@@ -38,63 +72,66 @@ const std::vector<CommandSpec>& CommandTable() {
     static const std::vector<CommandSpec> table = {
         {"list",
          "FACEFILE",
-         {"names"},
+         {"names", "format"},
          "one line per face: id, page, slot (0-14 on the page), byte offset and name",
          false,
          RunList},
         {"export",
-         "FACEFILE ID|all OUT",
-         {},
-         "one face to OUT (.bmp in the form the editor's \"그림 열기\" accepts, or .png), or with\n"
-         "\"all\" every face into the folder OUT as NNNN.bmp (the id in four digits)",
+         "FACEFILE [ID|all] OUT",
+         {"ids", "page", "quiet"},
+         "one face to OUT (.bmp in the form the editor's \"그림 열기\" accepts, or .png; - for\n"
+         "standard output as .bmp), or with \"all\", --ids or --page those faces into the folder\n"
+         "OUT as NNNN.bmp (the id in as many digits as the file's largest id, at least four)",
          false,
          RunExport},
         {"import",
          "FACEFILE ID PICTURE",
          {"map"},
-         "writes the picture over face ID. Without --map the picture must be a bitmap that\n"
-         "\"그림 열기\" accepts (64 x 80, 8 bits per pixel, 8 colours used; pixel values are "
-         "colour\n"
-         "indices). With --map any 64 x 80 picture (PNG, BMP, GIF, ...) is mapped by colour: face\n"
-         "colours keep their index, other colours take the nearest face colour (Euclidean "
-         "distance\n"
-         "in RGB; alpha is ignored). Before the first write a copy FACEFILE.bak is kept; when it\n"
-         "cannot be made, nothing is written.",
+         "writes the picture (- for standard input) over face ID. Without --map the picture must\n"
+         "be a bitmap that \"그림 열기\" accepts (64 x 80, 8 bits per pixel, 8 colours used; "
+         "pixel\n"
+         "values are colour indices). With --map any 64 x 80 picture (PNG, BMP, GIF, ...) is\n"
+         "mapped by colour: face colours keep their index, other colours take the nearest face\n"
+         "colour (Euclidean distance in RGB; alpha is ignored). Before the first write a copy\n"
+         "FACEFILE.bak is kept; when it cannot be made, nothing is written.",
          false,
          RunImport},
         {"sheet",
          "FACEFILE OUT.png",
-         {"names", "scale"},
-         "all faces on one picture with ids and names, 15 a row (one page of the editor);\n"
-         "--scale 1 to 8 enlarges every face pixel",
+         {"names", "scale", "ids", "page"},
+         "the faces (all, or --ids/--page) on one picture with ids and names, 15 a row (one page\n"
+         "of the editor); --scale 1 to 8 enlarges every face pixel; - writes a PNG to standard\n"
+         "output. A sheet larger than 32767 pixels is refused before any face is read",
          true,
          RunSheet},
         {"convert",
          "PICTURE OUT.bmp",
          {},
-         "any 64 x 80 picture to the face colours, saved as .bmp (the accepted form) or .png",
+         "any 64 x 80 picture to the face colours, saved as .bmp (the accepted form) or .png;\n"
+         "- reads standard input or writes a .bmp to standard output",
          false,
          RunConvert},
         {"diff",
          "FACEFILE",
-         {"against", "png", "scale"},
+         {"against", "png", "scale", "ids", "page", "format"},
          "one line per face that differs from the backup copy FACEFILE.bak (or FILE): id, page,\n"
          "slot and the number of pixels that differ; faces that only one file holds are named as\n"
-         "such. Exit status 0 whether or not anything differs. --png draws every changed face as\n"
-         "the original, the face now, and the face with the differing pixels marked (--scale 1 to\n"
-         "8 enlarges them)",
+         "such. --ids/--page compare only those faces. Exit status 0 when nothing differs, 1 when\n"
+         "faces differ, 2 on an error. --png draws every changed face as the original, the face\n"
+         "now, and the face with the differing pixels marked (--scale 1 to 8 enlarges them)",
          true,
-         RunDiff},
+         RunDiff,
+         2},
         {"restore",
          "FACEFILE ID|all",
-         {"from"},
+         {"from", "quiet"},
          "writes face ID, or every face that differs, back from FACEFILE.bak (or FILE), in place;\n"
          "says how many faces it wrote. Refuses an ID that the backup does not hold",
          false,
          RunRestore},
         {"find",
          "FACEFILE TEXT",
-         {"names"},
+         {"names", "format"},
          "the faces TEXT finds, in the lines of list: an id (17), a range of ids (10-20), a part\n"
          "of a name (Latin letters in either case) or the Hangul initials of a name (ㄱㅊㅅ finds\n"
          "김철수). Exit status 0 when it finds faces, 1 when none, 2 on an error",
@@ -130,11 +167,10 @@ const CommandSpec* FindCommand(std::string_view name) {
     return found == table.end() ? nullptr : &*found;
 }
 
-std::size_t OperandCount(const CommandSpec& command) {
-    if (command.operands.empty()) return 0;
-    return static_cast<std::size_t>(
-               std::count(command.operands.begin(), command.operands.end(), ' ')) +
-           1;
+std::size_t OperandCount(const CommandSpec& command) { return CountWords(command.operands, false); }
+
+std::size_t RequiredOperandCount(const CommandSpec& command) {
+    return CountWords(command.operands, true);
 }
 
 std::size_t RequiredOperandCount(const CommandSpec& command) {
@@ -143,10 +179,19 @@ std::size_t RequiredOperandCount(const CommandSpec& command) {
 }
 
 std::optional<int> ParseScale(std::string_view text) {
+    const std::optional<int> value = ParsePositiveNumber(text);
+    if (!value || *value > kMaxContactSheetScale) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParsePositiveNumber(std::string_view text) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (value < 1 || value > kMaxContactSheetScale) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
     return value;
 }
 

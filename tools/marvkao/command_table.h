@@ -30,13 +30,13 @@ struct OptionSpec {
 struct CommandSpec {
     std::string_view name;
     // One word per operand: "FACEFILE ID|all OUT"; a word in brackets may be left out
-    // ("NAMESFILE ID [NAME]"), which the command then tells from the count.
+    // ("FACEFILE [ID|all] OUT"), which the command then tells from the count.
     std::string_view operands;
     std::vector<std::string_view> options;  // names of the options it takes, in usage order
     std::string_view description;           // lines of the usage text under the command's synopsis
     bool needsGui;                          // draws text, so it needs a GUI application object
     CommandStatus (*run)(const CommandLine& commandLine);
-    int failureStatus = 1;  // the exit status when it fails (find: 2, as grep has it)
+    int failureStatus = 1;  // the exit status when it fails (find, diff: 2, as grep and cmp have it)
 };
 
 const std::vector<OptionSpec>& OptionTable();
@@ -53,5 +53,9 @@ std::size_t RequiredOperandCount(const CommandSpec& command);
 
 // The value of --scale: a whole number from 1 to the largest contact sheet scale.
 std::optional<int> ParseScale(std::string_view text);
+
+// A whole number written in decimal digits only (no sign, no spaces, no "0x", no exponent),
+// from 1 to INT32_MAX; nothing for anything else.
+std::optional<int> ParsePositiveNumber(std::string_view text);
 
 }  // namespace marvkao::cli

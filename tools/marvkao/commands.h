@@ -6,7 +6,8 @@
 #include <string>
 
 #include "command_line.h"
-#include "facedata/face_store.h"
+#include "face_file_access.h"
+#include "imageio/face_name_text.h"
 #include "messages.h"
 
 namespace marvkao::cli {
@@ -15,53 +16,50 @@ namespace marvkao::cli {
 // job, prints what it did on standard output, and returns the message of the first failure. A
 // command that fails writes no face file.
 
-// list FACEFILE [--names FILE]: id, page, slot, byte offset and name of every face.
+// list FACEFILE [--names FILE] [--format F]: id, page, slot, byte offset and name of every face.
 CommandStatus RunList(const CommandLine& commandLine);
-// The faces of the command's FACEFILE operand, named by its --names list when it has one.
-Result<FaceList, std::string> LoadNamedFaces(const CommandLine& commandLine);
-// The lines of `list` (its heading, then one line per face) for the faces `wanted` takes.
-void PrintFaceLines(const FaceList& faces, const std::function<bool(int)>& wanted);
+// The face file of the command's FACEFILE operand with the names of its --names list, if any.
+struct NamedFaces {
+    FaceFileStore faces;
+    FaceNames names;
+    NameEncoding encoding;
+    // The name of face `id` as UTF-8 (empty when it has none).
+    std::string NameText(int id) const;
+};
+Result<NamedFaces, std::string> OpenNamedFaces(const CommandLine& commandLine);
+// The lines of `list` in the command's --format (its heading, then one line per face) for the
+// faces `wanted` takes, in id order.
+void PrintFaceLines(const CommandLine& commandLine, const NamedFaces& named,
+                    const std::function<bool(int)>& wanted);
 
-// find FACEFILE TEXT [--names FILE]: the faces TEXT finds, in the lines of `list`. No face
-// found is the failure kNothingFound (exit status 1, nothing on standard error).
+// find FACEFILE TEXT [--names FILE] [--format F]: the faces TEXT finds, in the lines of `list`.
+// Exit status 1 when none is found (nothing on standard error), 2 on an error.
 CommandStatus RunFind(const CommandLine& commandLine);
-// An empty failure message: nothing to tell, only the exit status 1.
-inline const std::string kNothingFound;
 
 // name NAMESFILE ID NAME | name NAMESFILE --remove ID: names a face in the names list (or
 // removes its name), changing only that line.
 CommandStatus RunName(const CommandLine& commandLine);
 
-// export FACEFILE ID|all OUT: one face to OUT (.bmp or .png), or all to OUT/NNNN.bmp.
+// export FACEFILE [ID|all] OUT [--ids A-B|--page N]: one face to OUT (.bmp or .png, - for
+// standard output), or several to OUT/NNNN.bmp.
 CommandStatus RunExport(const CommandLine& commandLine);
 
 // import FACEFILE ID PICTURE [--map]: writes one face from a picture, after the backup copy.
 CommandStatus RunImport(const CommandLine& commandLine);
 
-// sheet FACEFILE OUT.png [--names FILE] [--scale N]: all faces on one contact sheet.
+// sheet FACEFILE OUT.png [--names FILE] [--scale N] [--ids|--page]: faces on one contact sheet.
 CommandStatus RunSheet(const CommandLine& commandLine);
 
 // convert PICTURE OUT.bmp: any 64 x 80 picture to the face colours and the accepted shape.
 CommandStatus RunConvert(const CommandLine& commandLine);
 
-// diff FACEFILE [--against FILE] [--png OUT.png [--scale N]]: the faces that differ from the
-// backup copy (or FILE), one line each; with --png a picture of them beside the originals.
-struct DiffRequest {
-    std::string faceFilePath;
-    std::optional<std::string> againstPath;  // default: the face file's backup copy
-    std::optional<std::string> pngPath;
-    int scale = 1;
-};
-CommandStatus RunDiff(const DiffRequest& request);
+// diff FACEFILE [--against FILE] [--png OUT.png [--scale N]] [--ids|--page] [--format]: the
+// faces that differ from the backup copy (or FILE), one line each; with --png a picture of them
+// beside the originals. Succeeds with exit status 1 when faces differ.
 CommandStatus RunDiff(const CommandLine& commandLine);
 
-// restore FACEFILE ID|all [--from FILE]: writes faces back from the backup copy (or FILE).
-struct RestoreRequest {
-    std::string faceFilePath;
-    std::string which;                    // an id or "all"
-    std::optional<std::string> fromPath;  // default: the face file's backup copy
-};
-CommandStatus RunRestore(const RestoreRequest& request);
+// restore FACEFILE ID|all [--from FILE] [--quiet]: writes faces back from the backup copy (or
+// FILE), each whole or not at all.
 CommandStatus RunRestore(const CommandLine& commandLine);
 
 }  // namespace marvkao::cli

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
-#include "imageio/face_picture_load.h"
-#include "imageio/face_picture_save.h"
+#include "face_output.h"
 #include "picture_messages.h"
+#include "standard_streams.h"
 
 namespace marvkao::cli {
 
 CommandStatus RunConvert(const CommandLine& commandLine) {
     const std::string& picturePath = commandLine.operands[0];
     const std::string& outPath = commandLine.operands[1];
-    if (!FacePictureTypeForPath(ToQtPath(outPath))) {
-        return Quoted(outPath) + " must end in .bmp or .png";
+    if (auto named = CheckFacePictureName(outPath); !named) return named;
+    const auto mapped = ReadAnyPicture(picturePath);
+    if (!mapped) return mapped.error();
+    if (auto written = WriteFacePicture(mapped.value().image, outPath); !written) return written;
+    if (!IsStandardStream(outPath)) {
+        PrintLine("converted " + Quoted(picturePath) + " to " + Quoted(outPath) + "; " +
+                  MappingNote(mapped.value()));
     }
-    const auto mapped = LoadFacePicture(ToQtPath(picturePath));
-    if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
-    const auto saved = SaveFacePicture(mapped.value().image, ToQtPath(outPath));
-    if (!saved) return "cannot write " + Quoted(outPath) + ": " + ToUtf8(saved.error().detail);
-    PrintLine("converted " + Quoted(picturePath) + " to " + Quoted(outPath) + "; " +
-              MappingNote(mapped.value()));
     return {};
 }
 

@@ -1,113 +1,236 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cerrno>
+
 #include "command_table.h"
 #include "commands.h"
+#include "common/platform.h"
+#include "face_file_access.h"
+#include "face_selection.h"
 #include "facedata/face_codec.h"
-#include "facedata/face_store.h"
+#include "facedata/face_file_store.h"
 #include "imageio/face_change_sheet.h"
-#include "picture/face_backup.h"
+#include "output_format.h"
 #include "picture/face_file_compare.h"
+#include "sheet_output.h"
 
 namespace marvkao::cli {
 namespace {
 
-std::string ReadRefusal(const std::string& path, platform::FileReadError error) {
-    switch (error) {
-        case platform::FileReadError::Missing:
-            return "cannot read " + Quoted(path) + ": no such file";
-        case platform::FileReadError::Unreadable:
-            return "cannot read " + Quoted(path) + ": not a readable file";
-        case platform::FileReadError::TooLarge:
-            return "cannot read " + Quoted(path) + ": too large for a face file";
+// What differs among the selected faces; the faces themselves are not kept.
+struct Differences {
+    std::vector<ChangedFace> changed;   // in id order
+    std::vector<IdRange> onlyInLonger;  // selected ids that only the longer file holds
+    std::string longerPath;
+    std::uint64_t currentTrailing = 0;
+    std::uint64_t originalTrailing = 0;
+
+    bool Any() const {
+        return !changed.empty() || !onlyInLonger.empty() || currentTrailing != 0 ||
+               originalTrailing != 0;
     }
-    return "cannot read " + Quoted(path);
+};
+
+// Joins `id` to the last range when it follows it.
+void AddId(std::vector<IdRange>& ranges, int id) {
+    if (!ranges.empty() && ranges.back().last + 1 == id) {
+        ranges.back().last = id;
+    } else {
+        ranges.push_back({id, id});
+    }
 }
 
-std::string FacePlace(std::size_t id) {
-    const int face = static_cast<int>(id);
-    return "face " + std::to_string(face) + " (page " + std::to_string(PageOfFace(face)) +
-           ", slot " + std::to_string(SlotOfFace(face)) + ")";
+// Compares the selected faces a chunk at a time through the face file's owner.
+Result<Differences, std::string> Compare(const FaceFileStore& current, const std::string& from,
+                                         const std::string& copyPath, std::uint64_t copySize,
+                                         const std::vector<IdRange>& ids) {
+    Differences found;
+    const int inCopy = static_cast<int>(copySize / kPlanarFaceBytes);
+    found.longerPath = current.Count() > inCopy ? current.Path() : copyPath;
+    found.currentTrailing = current.SizeWhenOpened() % kPlanarFaceBytes;
+    found.originalTrailing = copySize % kPlanarFaceBytes;
+    for (const IdRange& range : ids) {
+        const auto compared = current.ForEachChangedAgainstBackup(
+            range.first, static_cast<int>(range.size()),
+            [&](int id, const PlanarFaceImage& now, const PlanarFaceImage* before) {
+                if (before == nullptr) {
+                    AddId(found.onlyInLonger, id);
+                } else {
+                    found.changed.push_back({id, CountDifferingPixels(now.data(), before->data())});
+                }
+            },
+            from);
+        if (!compared) return FaceFileRefusal(compared.error(), current.Path(), copyPath);
+        // Faces only the copy holds.
+        for (int id = std::max(range.first, current.Count() + 1);
+             id <= std::min(range.last, inCopy); ++id) {
+            AddId(found.onlyInLonger, id);
+        }
+    }
+    return found;
 }
 
-void PrintDifferences(const FaceFileComparison& comparison, const std::string& currentPath,
-                      const std::string& originalPath) {
-    for (const ChangedFace& face : comparison.changed) {
-        PrintLine(FacePlace(static_cast<std::size_t>(face.id)) + ": " +
-                  std::to_string(face.differingPixels) +
+std::string FacePlace(int id) {
+    return "face " + std::to_string(id) + " (page " + std::to_string(PageOfFace(id)) + ", slot " +
+           std::to_string(SlotOfFace(id)) + ")";
+}
+
+void PrintText(const Differences& found, const std::string& currentPath,
+               const std::string& originalPath) {
+    for (const ChangedFace& face : found.changed) {
+        PrintLine(FacePlace(face.id) + ": " + std::to_string(face.differingPixels) +
                   (face.differingPixels == 1 ? " pixel differs" : " pixels differ"));
     }
-    const bool currentLonger = comparison.currentFaces > comparison.originalFaces;
-    const std::size_t last = currentLonger ? comparison.currentFaces : comparison.originalFaces;
-    const std::string& longer = currentLonger ? currentPath : originalPath;
-    for (std::size_t id = comparison.FacesInBoth() + 1; id <= last; ++id) {
-        PrintLine(FacePlace(id) + ": only in " + Quoted(longer));
+    for (const IdRange& range : found.onlyInLonger) {
+        for (int id = range.first; id <= range.last; ++id) {
+            PrintLine(FacePlace(id) + ": only in " + Quoted(found.longerPath));
+        }
     }
-    const auto noteTrailing = [](std::size_t bytes, const std::string& path) {
+    const auto noteTrailing = [](std::uint64_t bytes, const std::string& path) {
         if (bytes == 0) return;
         PrintLine(Quoted(path) + " ends in " + std::to_string(bytes) +
                   " bytes that make no whole face");
     };
-    noteTrailing(comparison.currentTrailingBytes, currentPath);
-    noteTrailing(comparison.originalTrailingBytes, originalPath);
+    noteTrailing(found.currentTrailing, currentPath);
+    noteTrailing(found.originalTrailing, originalPath);
 }
 
-IndexedFaceImage DecodedFace(const std::string& bytes, int id) {
+void PrintTsv(const Differences& found) {
+    PrintLine("id\tpage\tslot\tdiffering_pixels\tonly_in");
+    for (const ChangedFace& face : found.changed) {
+        PrintLine(std::to_string(face.id) + "\t" + std::to_string(PageOfFace(face.id)) + "\t" +
+                  std::to_string(SlotOfFace(face.id)) + "\t" +
+                  std::to_string(face.differingPixels) + "\t");
+    }
+    for (const IdRange& range : found.onlyInLonger) {
+        for (int id = range.first; id <= range.last; ++id) {
+            PrintLine(std::to_string(id) + "\t" + std::to_string(PageOfFace(id)) + "\t" +
+                      std::to_string(SlotOfFace(id)) + "\t\t" + TsvField(found.longerPath));
+        }
+    }
+}
+
+void PrintJson(const Differences& found, const std::string& currentPath,
+               const std::string& originalPath) {
+    PrintLine("{\"file\": " + JsonString(currentPath) +
+              ", \"against\": " + JsonString(originalPath) + ",");
+    PrintLine(" \"changed\": [");
+    for (std::size_t i = 0; i < found.changed.size(); ++i) {
+        const ChangedFace& face = found.changed[i];
+        PrintLine("  {\"id\": " + std::to_string(face.id) +
+                  ", \"page\": " + std::to_string(PageOfFace(face.id)) +
+                  ", \"slot\": " + std::to_string(SlotOfFace(face.id)) +
+                  ", \"differing_pixels\": " + std::to_string(face.differingPixels) + "}" +
+                  (i + 1 == found.changed.size() ? "" : ","));
+    }
+    std::string onlyIn;
+    for (const IdRange& range : found.onlyInLonger) {
+        for (int id = range.first; id <= range.last; ++id) {
+            onlyIn += (onlyIn.empty() ? "" : ", ") + std::to_string(id);
+        }
+    }
+    PrintLine(" ], \"only_in_longer\": {\"file\": " + JsonString(found.longerPath) +
+              ", \"ids\": [" + onlyIn + "]},");
+    PrintLine(" \"trailing_bytes\": {\"file\": " + std::to_string(found.currentTrailing) +
+              ", \"against\": " + std::to_string(found.originalTrailing) + "}}");
+}
+
+IndexedFaceImage Decoded(const PlanarFaceImage& record) {
     IndexedFaceImage face{};
-    DecodePlanarFace(RecordAt(bytes, id), face);
+    DecodePlanarFace(record, face);
     return face;
 }
 
-std::string SheetRefusal(const ContactSheetError& error, const std::string& outPath) {
-    switch (error.problem) {
-        case ContactSheetProblem::TooLarge:
-            return "the picture of the changed faces would be larger than 32767 pixels; use a "
-                   "smaller --scale";
-        case ContactSheetProblem::CannotWrite:
-            return "cannot write " + Quoted(outPath) + ": " + ToUtf8(error.detail);
-        default:
-            return "cannot draw the changed faces to " + Quoted(outPath);
-    }
-}
-
-CommandStatus DrawChanges(const FaceFileComparison& comparison, const std::string& current,
-                          const std::string& original, const std::string& outPath, int scale) {
-    if (comparison.changed.empty()) {
-        PrintLine("no face that both files hold differs; " + Quoted(outPath) + " not written");
+// The picture of the changed faces. Refused from the count before any face is decoded when it
+// would be too large, naming the ids that fit.
+CommandStatus DrawChanges(const Differences& found, const FaceFileStore& current,
+                          const std::string& from, const std::string& outPath, int scale) {
+    if (found.changed.empty()) {
+        if (!IsStandardStream(outPath)) {
+            PrintLine("no face that both files hold differs; " + Quoted(outPath) + " not written");
+        }
         return {};
     }
-    std::vector<FaceChange> changes;
-    changes.reserve(comparison.changed.size());
-    for (const ChangedFace& face : comparison.changed) {
-        changes.push_back({face.id, DecodedFace(original, face.id), DecodedFace(current, face.id)});
+    constexpr int kTilesPerChange = 3;
+    const std::size_t fitting = MaxContactSheetFaces({scale, kTilesPerChange}) / kTilesPerChange;
+    if (found.changed.size() > fitting) {
+        return "a picture of " + std::to_string(found.changed.size()) +
+               " changed faces at --scale " + std::to_string(scale) +
+               " would be larger than 32767 pixels; at most " + std::to_string(fitting) +
+               " fit, such as --ids " + std::to_string(found.changed.front().id) + "-" +
+               std::to_string(found.changed[fitting - 1].id);
     }
-    const auto saved = SaveFaceChangeSheet(changes, scale, ToQtPath(outPath));
-    if (!saved) return SheetRefusal(saved.error(), outPath);
-    PrintLine("drew " + std::to_string(changes.size()) + " changed faces to " + Quoted(outPath));
+    std::vector<FaceChange> changes;
+    changes.reserve(found.changed.size());
+    for (const ChangedFace& face : found.changed) {
+        const auto before = current.BackupRecord(face.id, from);
+        if (!before) return FaceFileRefusal(before.error(), current.Path(), from);
+        const auto now = current.Record(face.id);
+        if (!now) return FaceFileRefusal(now.error(), current.Path(), from);
+        changes.push_back({face.id, Decoded(before.value()), Decoded(now.value())});
+    }
+    const auto sheet = RenderFaceChangeSheet(changes, scale);
+    if (!sheet) return SheetRefusal(sheet.error(), outPath);
+    if (auto written = WriteSheet(sheet.value(), outPath); !written) return written;
+    if (!IsStandardStream(outPath)) {
+        PrintLine("drew " + std::to_string(changes.size()) + " changed faces to " +
+                  Quoted(outPath));
+    }
     return {};
 }
 
 }  // namespace
 
-CommandStatus RunDiff(const DiffRequest& request) {
-    const std::string originalPath =
-        request.againstPath.value_or(BackupPathFor(request.faceFilePath));
-    const auto current = ReadFaceFileBytes(request.faceFilePath);
-    if (!current) return ReadRefusal(request.faceFilePath, current.error());
-    const auto original = ReadFaceFileBytes(originalPath);
-    if (!original) return ReadRefusal(originalPath, original.error());
-
-    const FaceFileComparison comparison = CompareFaceRecords(current.value(), original.value());
-    PrintDifferences(comparison, request.faceFilePath, originalPath);
-    if (!request.pngPath) return {};
-    return DrawChanges(comparison, current.value(), original.value(), *request.pngPath,
-                       request.scale);
-}
-
 CommandStatus RunDiff(const CommandLine& commandLine) {
     const std::optional<std::string> scale = commandLine.Value("scale");
-    if (scale && !commandLine.Has("png")) return std::string("diff takes --scale only with --png");
-    return RunDiff(DiffRequest{commandLine.operands[0], commandLine.Value("against"),
-                               commandLine.Value("png"),
-                               scale ? ParseScale(*scale).value_or(1) : 1});
+    const std::optional<std::string> pngPath = commandLine.Value("png");
+    if (scale && !pngPath) return std::string("diff takes --scale only with --png");
+    if (pngPath && IsStandardStream(*pngPath) && FormatOf(commandLine) != OutputFormat::Text) {
+        return std::string(
+            "diff --png - writes the picture to standard output; --format "
+            "cannot share it");
+    }
+    const std::string& currentPath = commandLine.operands[0];
+    const std::string from = commandLine.Value("against").value_or(std::string());
+    const std::string originalPath = from.empty() ? currentPath + ".bak" : from;
+    const auto current = FaceFileStore::Open(currentPath);
+    if (!current) {
+        return "cannot read " + Quoted(currentPath) + ": " +
+               SystemReason(current.error().systemError != 0 ? current.error().systemError
+                                                             : EINVAL);
+    }
+    errno = 0;
+    const auto copySize = platform::ReadableFileSize(originalPath);
+    if (!copySize) {
+        return "cannot read " + Quoted(originalPath) + ": " +
+               LastSystemReason("not a readable file");
+    }
+    const int inCopy = static_cast<int>(copySize.value() / kPlanarFaceBytes);
+    const int longest = std::max(current.value().Count(), inCopy);
+    const auto ids = SelectedFaces(commandLine, longest, currentPath);
+    if (!ids) return ids.error();
+
+    const auto found = Compare(current.value(), from, originalPath, copySize.value(), ids.value());
+    if (!found) return found.error();
+    // With the picture on standard output, the report stays off it.
+    if (!pngPath || !IsStandardStream(*pngPath)) {
+        switch (FormatOf(commandLine)) {
+            case OutputFormat::Text:
+                PrintText(found.value(), currentPath, originalPath);
+                break;
+            case OutputFormat::Tsv:
+                PrintTsv(found.value());
+                break;
+            case OutputFormat::Json:
+                PrintJson(found.value(), currentPath, originalPath);
+                break;
+        }
+    }
+    if (pngPath) {
+        const int scaleValue = scale ? ParseScale(*scale).value_or(1) : 1;
+        auto drawn = DrawChanges(found.value(), current.value(), from, *pngPath, scaleValue);
+        if (!drawn) return drawn;
+    }
+    return CommandStatus::SucceededWith(found.value().Any() ? 1 : 0);
 }
 
 }  // namespace marvkao::cli

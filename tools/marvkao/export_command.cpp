@@ -1,62 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QString>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <cerrno>
+#include <string>
 
 #include "commands.h"
+#include "common/platform.h"
 #include "face_file_access.h"
-#include "imageio/face_picture_save.h"
+#include "face_output.h"
+#include "face_selection.h"
+#include "progress_line.h"
+#include "standard_streams.h"
 
 namespace marvkao::cli {
 namespace {
 
-CommandStatus SaveFace(const FaceRecord& face, const std::string& outPath) {
-    const auto saved = SaveFacePicture(face.m_indexedImage, ToQtPath(outPath));
-    if (saved) return {};
-    if (saved.error().problem == PictureSaveProblem::UnsupportedType) {
-        return Quoted(outPath) + " must end in .bmp or .png";
-    }
-    return "cannot write " + Quoted(outPath) + ": " + ToUtf8(saved.error().detail);
+// NNNN.bmp: the id zero-padded to the digits of the file's largest id, at least four, so that
+// the names sort as the ids do.
+std::string ExportFileName(int id, int largestId) {
+    const std::size_t width = std::max<std::size_t>(4, std::to_string(largestId).size());
+    std::string digits = std::to_string(id);
+    digits.insert(0, width - digits.size(), '0');
+    return digits + ".bmp";
 }
 
-// NNNN.bmp, the id with at least four digits.
-std::string ExportFileName(int id) {
-    return ToUtf8(QStringLiteral("%1.bmp").arg(id, 4, 10, QLatin1Char('0')));
+CommandStatus MakeFolder(const std::string& folder) {
+    errno = 0;
+    if (platform::CreateFolders(folder)) return {};
+    return "cannot make the folder " + Quoted(folder) + ": " +
+           LastSystemReason("something else has that name");
 }
 
-CommandStatus ExportAll(const FaceList& faces, const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder)) {
-        return "cannot make the folder " + Quoted(folder) +
-               (error ? ": " + error.message() : std::string());
+// Every selected face into the folder. Each picture is written whole under a temporary name
+// and renamed, so a failure leaves none half written; the file system is flushed once at the
+// end instead of once a file.
+CommandStatus ExportMany(const FaceFileStore& faces, const std::vector<IdRange>& ids,
+                         const std::string& folder, bool quiet) {
+    if (auto made = MakeFolder(folder); !made) return made;
+    const std::size_t total = CountIds(ids);
+    ProgressLine progress("exporting", total, quiet);
+    std::size_t done = 0;
+    for (const IdRange& range : ids) {
+        for (int id = range.first; id <= range.last; ++id) {
+            const IndexedFaceImage* face = faces.Picture(id);
+            if (face == nullptr) {
+                return "cannot read face " + std::to_string(id) + " of " + Quoted(faces.Path()) +
+                       ": the file ended early";
+            }
+            const std::string path = platform::JoinPath(folder, ExportFileName(id, faces.Count()));
+            if (auto saved = WriteFacePicture(*face, path, Durability::Later); !saved) {
+                return saved;
+            }
+            progress.Update(++done);
+        }
     }
-    for (const auto& face : faces) {
-        const std::string path =
-            (std::filesystem::path(folder) / ExportFileName(face->m_nId)).string();
-        if (auto saved = SaveFace(*face, path); !saved) return saved;
+    errno = 0;
+    if (!platform::SyncFileSystemOf(folder)) {
+        return "cannot flush the pictures in " + Quoted(folder) +
+               " to the disk: " + LastSystemReason("the system refused");
     }
-    PrintLine("exported " + std::to_string(faces.size()) + " faces to " + Quoted(folder));
+    PrintLine("exported " + std::to_string(total) + (total == 1 ? " face" : " faces") + " to " +
+              Quoted(folder));
     return {};
 }
 
 }  // namespace
 
 CommandStatus RunExport(const CommandLine& commandLine) {
-    const std::string& faceFilePath = commandLine.operands[0];
-    const std::string& which = commandLine.operands[1];
-    const std::string& outPath = commandLine.operands[2];
-    auto faces = LoadFaces(faceFilePath);
-    if (!faces) return faces.error();
-    if (which == "all") return ExportAll(faces.value(), outPath);
-
-    const auto id = ParseFaceId(which, faces.value(), faceFilePath);
-    if (!id) return id.error();
-    if (auto saved = SaveFace(*faces.value()[static_cast<std::size_t>(id.value() - 1)], outPath);
-        !saved) {
-        return saved;
+    const std::string& faceFilePath = commandLine.operands.front();
+    const std::string& outPath = commandLine.operands.back();
+    const bool selects = SelectsFaces(commandLine);
+    if (commandLine.operands.size() == 2 && !selects) {
+        return std::string("export wants an ID, all, --ids or --page; see marvkao help export");
     }
-    PrintLine("exported face " + std::to_string(id.value()) + " to " + Quoted(outPath));
+    if (commandLine.operands.size() == 3 && selects) {
+        return "export takes either " + Quoted(commandLine.operands[1]) +
+               " or --ids/--page, not both";
+    }
+    auto faces = OpenFaceFile(faceFilePath);
+    if (!faces) return faces.error();
+    const bool all = commandLine.operands.size() == 3 && commandLine.operands[1] == "all";
+    if (selects || all) {
+        const auto ids = SelectedFaces(commandLine, faces.value().Count(), faceFilePath);
+        if (!ids) return ids.error();
+        return ExportMany(faces.value(), ids.value(), outPath, commandLine.Has("quiet"));
+    }
+
+    const auto id = ParseFaceId(commandLine.operands[1], faces.value().Count(), faceFilePath);
+    if (!id) return id.error();
+    if (auto named = CheckFacePictureName(outPath); !named) return named;
+    const IndexedFaceImage* face = faces.value().Picture(id.value());
+    if (face == nullptr) {
+        return "cannot read face " + std::to_string(id.value()) + " of " + Quoted(faceFilePath);
+    }
+    if (auto saved = WriteFacePicture(*face, outPath); !saved) return saved;
+    if (!IsStandardStream(outPath)) {
+        PrintLine("exported face " + std::to_string(id.value()) + " to " + Quoted(outPath));
+    }
     return {};
 }
 

@@ -2,21 +2,41 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/result.h"
-#include "facedata/face_store.h"
+#include "facedata/face_file_store.h"
 
 namespace marvkao::cli {
 
-// The faces of the face file, or the message that it cannot be opened.
-Result<FaceList, std::string> LoadFaces(const std::string& faceFilePath);
+// The face file opened once through its one owner (faces read a page at a time, nothing held
+// for the rest), or the message that it cannot be opened, with the system's reason.
+Result<FaceFileStore, std::string> OpenFaceFile(const std::string& faceFilePath);
 
-// Reads the names file and names the faces by it (a later line wins), or the message that it
-// cannot be read.
-Status<std::string> ApplyNamesFile(FaceList& faces, const std::string& namesPath);
+// The one line for a failure of the work on the face file at `faceFilePath`; `copyPath` is the
+// copy a compare or restore read (the backup when empty). Says whether anything was written and,
+// after a write that failed part way, whether the face is whole.
+std::string FaceFileRefusal(const FaceFileError& error, const std::string& faceFilePath,
+                            const std::string& copyPath = {});
 
-// The face id written in `text`: a decimal number from 1 to the number of faces.
-Result<int, std::string> ParseFaceId(const std::string& text, const FaceList& faces,
+// Names by id, from a names list (a later line wins); ids outside 1 ... faceCount name nothing.
+class FaceNames {
+public:
+    std::string_view Name(int id) const;
+    std::vector<std::string_view> All() const;
+
+private:
+    friend Result<FaceNames, std::string> ReadFaceNames(const std::string&, int);
+    std::unordered_map<int, std::string> m_names;
+};
+
+// Reads the names file, or the message that it cannot be read.
+Result<FaceNames, std::string> ReadFaceNames(const std::string& namesPath, int faceCount);
+
+// The face id written in `text`: decimal digits only, from 1 to `faceCount`.
+Result<int, std::string> ParseFaceId(const std::string& text, int faceCount,
                                      const std::string& faceFilePath);
 
 }  // namespace marvkao::cli

@@ -9,16 +9,15 @@
 namespace marvkao::cli {
 
 CommandStatus RunFind(const CommandLine& commandLine) {
-    const auto faces = LoadNamedFaces(commandLine);
-    if (!faces) return faces.error();
-    const NameEncoding encoding = DetectNameEncoding(faces.value());
-    const FaceList& list = faces.value();
+    const auto named = OpenNamedFaces(commandLine);
+    if (!named) return named.error();
+    const NamedFaces& faces = named.value();
     const QString text = QString::fromLocal8Bit(commandLine.operands[1]);
-    const FoundFaces found(FindFaces(text, static_cast<int>(list.size()), [&](int id) {
-        return DecodeFaceName(list[static_cast<std::size_t>(id - 1)]->m_strName, encoding);
+    const FoundFaces found(FindFaces(text, faces.faces.Count(), [&](int id) {
+        return DecodeFaceName(faces.names.Name(id), faces.encoding);
     }));
-    if (found.Ids().empty()) return kNothingFound;
-    PrintFaceLines(list, [&](int id) { return found.Contains(id); });
+    if (found.Ids().empty()) return CommandStatus::SucceededWith(1);
+    PrintFaceLines(commandLine, faces, [&](int id) { return found.Contains(id); });
     return {};
 }
 

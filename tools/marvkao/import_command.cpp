@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cerrno>
+#include <span>
 
 #include "commands.h"
 #include "face_file_access.h"
+#include "facedata/face_codec.h"
 #include "imageio/face_picture_load.h"
 #include "picture/bitmap_import.h"
-#include "picture/face_backup.h"
-#include "picture/face_replace.h"
 #include "picture_messages.h"
+#include "standard_streams.h"
 
 namespace marvkao::cli {
 namespace {
@@ -21,23 +23,39 @@ struct PreparedPicture {
 std::string BitmapRefusal(BitmapError error, const std::string& picturePath) {
     switch (error) {
         case BitmapError::CannotOpen:
-            return "cannot open the picture " + Quoted(picturePath);
+            return "cannot open the picture " + Quoted(picturePath) + ": " +
+                   LastSystemReason("not a readable file");
         case BitmapError::UnsupportedFormat:
             return Quoted(picturePath) +
-                   " is refused: 지원되지 않는 포맷입니다. (its bitmap headers or pixels cannot "
-                   "be read)";
+                   " is refused: an unsupported format (its bitmap headers or pixels cannot be "
+                   "read)";
         case BitmapError::UnsupportedImage:
             return Quoted(picturePath) +
-                   " is refused: 지원되지 않는 포맷의 이미지입니다. (not an uncompressed 64 x 80 "
+                   " is refused: an image of an unsupported form (not an uncompressed 64 x 80 "
                    "bitmap with 8 bits per pixel and 8 colours used; --map takes any 64 x 80 "
                    "picture)";
     }
     return "the picture " + Quoted(picturePath) + " is refused";
 }
 
+// The bytes of a picture given as "-": standard input.
+Result<QByteArray, std::string> StandardInputPicture() {
+    return ReadStandardInput(kMaxPictureFileBytes);
+}
+
 // The picture as "그림 열기" takes it: its pixel bytes are the colour indices.
 Result<PreparedPicture, std::string> ReadAcceptedBitmap(const std::string& picturePath) {
-    const auto bitmap = ReadFaceBitmapFile(picturePath);
+    Result<IndexedFaceImage, BitmapError> bitmap = BitmapError::CannotOpen;
+    errno = 0;
+    if (IsStandardStream(picturePath)) {
+        const auto bytes = StandardInputPicture();
+        if (!bytes) return bytes.error();
+        bitmap = ParseFaceBitmap(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(bytes.value().constData()),
+            static_cast<std::size_t>(bytes.value().size())));
+    } else {
+        bitmap = ReadFaceBitmapFile(picturePath);
+    }
     if (!bitmap) return BitmapRefusal(bitmap.error(), picturePath);
     PreparedPicture prepared{bitmap.value(), {}};
     const auto beyondPalette = std::count_if(prepared.image.begin(), prepared.image.end(),
@@ -50,33 +68,9 @@ Result<PreparedPicture, std::string> ReadAcceptedBitmap(const std::string& pictu
 
 // Any picture, mapped to the face colours by colour.
 Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& picturePath) {
-    const auto mapped = LoadFacePicture(ToQtPath(picturePath));
-    if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
+    const auto mapped = ReadAnyPicture(picturePath);
+    if (!mapped) return mapped.error();
     return PreparedPicture{mapped.value().image, MappingNote(mapped.value())};
-}
-
-// One line for a face that could not be replaced; the refusals before the write say that
-// nothing was written.
-std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& faceFilePath) {
-    const std::string face = "face " + std::to_string(id) + " of " + Quoted(faceFilePath);
-    const std::string nothingWritten = "; nothing written";
-    switch (error) {
-        case ReplaceFaceError::BackupSourceUnreadable:
-            return "cannot read " + Quoted(faceFilePath) + " to keep its backup copy" +
-                   nothingWritten;
-        case ReplaceFaceError::BackupCannotWrite:
-            return "cannot write the backup copy " + Quoted(BackupPathFor(faceFilePath)) +
-                   nothingWritten;
-        case ReplaceFaceError::CannotOpen:
-            return "cannot open " + Quoted(faceFilePath) + " for writing";
-        case ReplaceFaceError::NoSuchRecord:
-            return "there is no " + face;
-        case ReplaceFaceError::WriteFailed:
-            return "writing " + face + " failed";
-        case ReplaceFaceError::SyncFailed:
-            return face + " was written but could not be flushed to the disk";
-    }
-    return "writing " + face + " failed";
 }
 
 }  // namespace
@@ -84,18 +78,28 @@ std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& fa
 CommandStatus RunImport(const CommandLine& commandLine) {
     const std::string& faceFilePath = commandLine.operands[0];
     const std::string& picturePath = commandLine.operands[2];
-    const auto faces = LoadFaces(faceFilePath);
+    // Only the number of faces is needed: no face of the file is read before the write.
+    auto faces = OpenFaceFile(faceFilePath);
     if (!faces) return faces.error();
-    const auto id = ParseFaceId(commandLine.operands[1], faces.value(), faceFilePath);
+    const auto id = ParseFaceId(commandLine.operands[1], faces.value().Count(), faceFilePath);
     if (!id) return id.error();
 
     const auto picture =
         commandLine.Has("map") ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
 
-    if (const auto replaced = ReplaceFace(faceFilePath, id.value(), picture.value().image);
-        !replaced) {
-        return ReplaceRefusal(replaced.error(), id.value(), faceFilePath);
+    // A read-only file is found out before the backup is made; the write keeps the backup,
+    // checks the record is still what was read and writes it whole or not at all.
+    FaceFileStore& store = faces.value();
+    if (auto writable = store.CheckWritable(); !writable) {
+        return FaceFileRefusal(writable.error(), faceFilePath);
+    }
+    const auto now = store.Current(id.value());
+    if (!now) return FaceFileRefusal(now.error(), faceFilePath);
+    PlanarFaceImage record{};
+    EncodePlanarFace(picture.value().image, record);
+    if (const auto written = store.Write(id.value(), record, now.value()); !written) {
+        return FaceFileRefusal(written.error(), faceFilePath);
     }
     std::string report = "imported " + Quoted(picturePath) + " as face " +
                          std::to_string(id.value()) + " of " + Quoted(faceFilePath);

@@ -27,16 +27,13 @@ void UseOffscreenPlatformUnlessChosen() {
     }
 }
 
-// Qt's own remarks, such as the missing XDG_RUNTIME_DIR under the offscreen platform, are not
-// results of the command and would break the promise of one line on standard error when it
-// fails. Only Qt's critical and fatal messages pass; MARVKAO_QT_MESSAGES=1 shows all of them.
+// Qt's own remarks and what the image libraries say through it (libpng's "libpng error: ..."
+// for a picture cut short, the missing XDG_RUNTIME_DIR under the offscreen platform) are not
+// results of the command: the command says what failed in its own line. MARVKAO_QT_MESSAGES=1
+// shows them, for debugging.
 void KeepQtRemarksOffStandardError() {
     if (!qEnvironmentVariableIsEmpty("MARVKAO_QT_MESSAGES")) return;
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-        }
-    });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
 std::unique_ptr<QCoreApplication> MakeApplication(const CommandLine& commandLine, int& argc,
@@ -56,16 +53,6 @@ void InstallTextForms(QTranslator& translator) {
     }
 }
 
-// A command line that cannot be understood fails as the command would (find: 2).
-int UsageFailureStatus(const std::vector<std::string>& arguments) {
-    for (const std::string& argument : arguments) {
-        if (const auto* command = marvkao::cli::FindCommand(argument)) {
-            return command->failureStatus;
-        }
-    }
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,11 +61,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments = marvkao::platform::CommandLineArguments(argc, argv);
     const auto commandLine = marvkao::cli::ParseCommandLine(arguments);
     if (!commandLine) {
-        marvkao::cli::PrintFailure(commandLine.error());
-        return UsageFailureStatus(arguments);
+        const marvkao::cli::CommandLineFault fault = commandLine.error();
+        marvkao::cli::PrintFailure(fault.message);
+        return fault.command != nullptr ? fault.command->failureStatus : 1;
     }
     if (commandLine.value().help) {
-        marvkao::cli::PrintLine(marvkao::cli::UsageText());
+        const marvkao::cli::CommandSpec* command = commandLine.value().command;
+        marvkao::cli::PrintLine(command != nullptr ? marvkao::cli::CommandUsageText(*command)
+                                                   : marvkao::cli::UsageText());
         return 0;
     }
     if (commandLine.value().version) {
@@ -100,5 +90,5 @@ int main(int argc, char** argv) {
         marvkao::cli::PrintFailure(outcome.error());
         return commandLine.value().command->failureStatus;
     }
-    return 0;
+    return outcome.exitStatus();
 }

@@ -4,15 +4,35 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "common/platform.h"
 #include "messages.h"
+#include "standard_streams.h"
 
 namespace marvkao::cli {
+
+Result<FacePaletteMapping, std::string> ReadAnyPicture(const std::string& picturePath) {
+    std::optional<QByteArray> input;
+    if (IsStandardStream(picturePath)) {
+        auto bytes = ReadStandardInput(kMaxPictureFileBytes);
+        if (!bytes) return bytes.error();
+        input = std::move(bytes).value();
+    }
+    // libpng prints its own "libpng error: ..." besides the reader's refusal, which the line
+    // below says already.
+    const auto mapped = [&] {
+        const platform::StandardErrorMuted muted;
+        return input ? LoadFacePictureBytes(*input) : LoadFacePicture(picturePath);
+    }();
+    if (!mapped) return PictureLoadRefusal(mapped.error(), picturePath);
+    return mapped.value();
+}
 
 std::string PictureLoadRefusal(const PictureLoadError& error, const std::string& picturePath) {
     switch (error.problem) {
         case PictureLoadProblem::CannotOpen:
-            return "cannot open the picture " + Quoted(picturePath);
+            return "cannot open the picture " + Quoted(picturePath) + ": " + ToUtf8(error.detail);
         case PictureLoadProblem::NotAPicture:
             return Quoted(picturePath) + " is no picture that can be read (" +
                    ToUtf8(error.detail) + ")";

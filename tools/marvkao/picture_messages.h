@@ -8,6 +8,10 @@
 
 namespace marvkao::cli {
 
+// Any picture (a file, or standard input for "-") mapped to the face colours by LoadFacePicture,
+// or the one line why it was refused.
+Result<FacePaletteMapping, std::string> ReadAnyPicture(const std::string& picturePath);
+
 // The one line that says why LoadFacePicture refused the picture at `picturePath`.
 std::string PictureLoadRefusal(const PictureLoadError& error, const std::string& picturePath);
 

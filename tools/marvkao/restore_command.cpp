@@ -1,79 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <charconv>
+#include <cerrno>
 
+#include "command_table.h"
 #include "commands.h"
-#include "picture/face_backup.h"
-#include "picture/face_restore.h"
+#include "common/platform.h"
+#include "face_file_access.h"
+#include "facedata/face_image.h"
+#include "progress_line.h"
 
 namespace marvkao::cli {
 namespace {
 
-Result<RestoreSelection, std::string> ParseSelection(const std::string& text) {
-    if (text == "all") return RestoreSelection{};
-    int id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || id < 1) {
-        return "'" + text + "' is no face id; ids are numbers from 1, or all";
-    }
-    return RestoreSelection{id};
+// The whole records of the copy at `path`, or the message that it cannot be read.
+Result<int, std::string> FacesInCopy(const std::string& path) {
+    errno = 0;
+    const auto size = platform::ReadableFileSize(path);
+    if (!size)
+        return "cannot read " + Quoted(path) + ": " + LastSystemReason("not a readable file");
+    return static_cast<int>(size.value() / kPlanarFaceBytes);
 }
 
-std::string RestoreRefusal(const RestoreOutcome& outcome, const RestoreRequest& request,
-                           const std::string& backupPath, RestoreSelection selection) {
-    const std::string nothingWritten = "; nothing written";
-    const std::string asked = selection ? std::to_string(*selection) : std::string();
-    switch (*outcome.error) {
-        case RestoreError::FileUnreadable:
-            return "cannot read the face file " + Quoted(request.faceFilePath) + nothingWritten;
-        case RestoreError::BackupUnreadable:
-            return "cannot read " + Quoted(backupPath) + nothingWritten;
-        case RestoreError::NotInBackup:
-            return "there is no face " + asked + " in " + Quoted(backupPath) + nothingWritten;
-        case RestoreError::NotInFile:
-            return "there is no face " + asked + " in " + Quoted(request.faceFilePath) +
-                   nothingWritten;
-        case RestoreError::BackupCannotWrite:
-            return "cannot write the backup copy " + Quoted(BackupPathFor(request.faceFilePath)) +
-                   nothingWritten;
-        case RestoreError::CannotOpen:
-        case RestoreError::WriteFailed:
-        case RestoreError::SyncFailed:
-            break;
-    }
-    const std::string done =
-        outcome.written.empty()
-            ? nothingWritten
-            : "; " + std::to_string(outcome.written.size()) + " faces were written back before it";
-    if (*outcome.error == RestoreError::CannotOpen) {
-        return "cannot open " + Quoted(request.faceFilePath) + " for writing" + done;
-    }
-    return "writing face " + std::to_string(outcome.failedId) + " of " +
-           Quoted(request.faceFilePath) + " failed" + done;
+std::string WroteLine(int count, const std::string& faceFilePath, const std::string& copyPath) {
+    return "wrote " + std::to_string(count) + (count == 1 ? " face" : " faces") + " of " +
+           Quoted(faceFilePath) + " back from " + Quoted(copyPath);
 }
 
-}  // namespace
+// One face back from the copy, when it differs from it.
+CommandStatus RestoreOne(FaceFileStore& store, int id, const std::string& from,
+                         const std::string& copyPath) {
+    const auto original = store.BackupRecord(id, from);
+    if (!original) return FaceFileRefusal(original.error(), store.Path(), from);
+    const auto current = store.Record(id);
+    if (!current) return FaceFileRefusal(current.error(), store.Path(), from);
+    int written = 0;
+    if (original.value() != current.value()) {
+        if (auto writable = store.CheckWritable(); !writable) {
+            return FaceFileRefusal(writable.error(), store.Path(), from);
+        }
+        const auto restored = store.RestoreFromBackup(id, from);
+        if (!restored) return FaceFileRefusal(restored.error(), store.Path(), from);
+        written = 1;
+    }
+    PrintLine(WroteLine(written, store.Path(), copyPath));
+    return {};
+}
 
-CommandStatus RunRestore(const RestoreRequest& request) {
-    const auto selection = ParseSelection(request.which);
-    if (!selection) return selection.error();
-    const std::string backupPath = request.fromPath.value_or(BackupPathFor(request.faceFilePath));
-    const RestoreOutcome outcome =
-        RestoreFaces(request.faceFilePath, backupPath, selection.value());
-    if (outcome.error) return RestoreRefusal(outcome, request, backupPath, selection.value());
-
-    const std::size_t count = outcome.written.size();
-    PrintLine("wrote " + std::to_string(count) + (count == 1 ? " face" : " faces") + " of " +
-              Quoted(request.faceFilePath) + " back from " + Quoted(backupPath));
-    if (outcome.facesOnlyInFile > 0) {
-        PrintLine(std::to_string(outcome.facesOnlyInFile) + " faces after the last face of " +
-                  Quoted(backupPath) + " were left as they are");
+// Every face that differs from the copy, a chunk at a time; each face whole or not at all.
+CommandStatus RestoreAll(FaceFileStore& store, const std::string& from, const std::string& copyPath,
+                         bool quiet) {
+    const auto inCopy = FacesInCopy(copyPath);
+    if (!inCopy) return inCopy.error();
+    if (auto writable = store.CheckWritable(); !writable) {
+        return FaceFileRefusal(writable.error(), store.Path(), from);
+    }
+    ProgressLine progress("restoring", static_cast<std::size_t>(store.Count()), quiet);
+    const RestoreResult result = store.RestoreRangeFromBackup(
+        1, store.Count(), from, [&](int id) { progress.Update(static_cast<std::size_t>(id)); });
+    if (result.error) {
+        std::string line = FaceFileRefusal(*result.error, store.Path(), from);
+        if (result.written > 0) {
+            line += "; " + std::to_string(result.written) +
+                    " faces were written back before it, each whole";
+        }
+        return line;
+    }
+    PrintLine(WroteLine(result.written, store.Path(), copyPath));
+    if (store.Count() > inCopy.value()) {
+        PrintLine(std::to_string(store.Count() - inCopy.value()) +
+                  " faces after the last face of " + Quoted(copyPath) + " were left as they are");
     }
     return {};
 }
 
+}  // namespace
+
 CommandStatus RunRestore(const CommandLine& commandLine) {
-    return RunRestore(RestoreRequest{commandLine.operands[0], commandLine.operands[1],
-                                     commandLine.Value("from")});
+    const std::string& faceFilePath = commandLine.operands[0];
+    const std::string& which = commandLine.operands[1];
+    std::optional<int> id;
+    if (which != "all") {
+        id = ParsePositiveNumber(which);
+        if (!id) return Quoted(which) + " is no face id; ids are decimal numbers from 1, or all";
+    }
+    auto store = OpenFaceFile(faceFilePath);
+    if (!store) return store.error();
+    const std::string from = commandLine.Value("from").value_or(std::string());
+    const std::string copyPath = from.empty() ? store.value().BackupPath() : from;
+    if (!id) return RestoreAll(store.value(), from, copyPath, commandLine.Has("quiet"));
+    if (*id > store.value().Count()) {
+        return "there is no face " + which + " in " + Quoted(faceFilePath) + "; nothing written";
+    }
+    return RestoreOne(store.value(), *id, from, copyPath);
 }
 
 }  // namespace marvkao::cli

@@ -1,28 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <memory>
+
 #include "command_table.h"
 #include "commands.h"
 #include "face_file_access.h"
+#include "face_selection.h"
 #include "imageio/contact_sheet.h"
+#include "sheet_output.h"
 
 namespace marvkao::cli {
 namespace {
 
-std::string SheetRefusal(const ContactSheetError& error, const std::string& faceFilePath,
-                         const std::string& outPath) {
-    switch (error.problem) {
-        case ContactSheetProblem::NoFaces:
-            return Quoted(faceFilePath) + " holds no faces";
-        case ContactSheetProblem::BadOptions:
-            return "--scale wants a whole number from 1 to " +
-                   std::to_string(kMaxContactSheetScale);
-        case ContactSheetProblem::TooLarge:
-            return "the sheet would be larger than 32767 pixels; use a smaller --scale";
-        case ContactSheetProblem::NeedsGuiApp:
-            return "the sheet cannot be drawn without a GUI application";
-        case ContactSheetProblem::CannotWrite:
-            return "cannot write " + Quoted(outPath) + ": " + ToUtf8(error.detail);
+// The faces of the selection, read from the file (the selection fits on one sheet, so it is
+// small).
+Result<FaceList, std::string> ReadSelectedFaces(const FaceFileStore& file, const FaceNames& names,
+                                                const std::vector<IdRange>& ids) {
+    FaceList faces;
+    faces.reserve(CountIds(ids));
+    for (const IdRange& range : ids) {
+        for (int id = range.first; id <= range.last; ++id) {
+            const IndexedFaceImage* picture = file.Picture(id);
+            if (picture == nullptr) {
+                return "cannot read face " + std::to_string(id) + " of " + Quoted(file.Path()) +
+                       ": the file ended early";
+            }
+            auto record = std::make_unique<FaceRecord>();
+            record->m_nId = id;
+            record->m_indexedImage = *picture;
+            record->m_strName = std::string(names.Name(id));
+            faces.push_back(std::move(record));
+        }
     }
-    return "cannot make the sheet " + Quoted(outPath);
+    return faces;
 }
 
 }  // namespace
@@ -30,19 +39,37 @@ std::string SheetRefusal(const ContactSheetError& error, const std::string& face
 CommandStatus RunSheet(const CommandLine& commandLine) {
     const std::string& faceFilePath = commandLine.operands[0];
     const std::string& outPath = commandLine.operands[1];
-    auto faces = LoadFaces(faceFilePath);
-    if (!faces) return faces.error();
-    if (const auto namesPath = commandLine.Value("names")) {
-        const auto named = ApplyNamesFile(faces.value(), *namesPath);
-        if (!named) return named.error();
-    }
+    auto file = OpenFaceFile(faceFilePath);
+    if (!file) return file.error();
+    if (file.value().Count() == 0) return Quoted(faceFilePath) + " holds no faces";
+    const auto ids = SelectedFaces(commandLine, file.value().Count(), faceFilePath);
+    if (!ids) return ids.error();
+
     ContactSheetOptions options;
     if (const auto scale = commandLine.Value("scale"))
         options.scale = ParseScale(*scale).value_or(1);
-    const auto saved = SaveContactSheet(faces.value(), options, ToQtPath(outPath));
-    if (!saved) return SheetRefusal(saved.error(), faceFilePath, outPath);
-    PrintLine("wrote a sheet of " + std::to_string(faces.value().size()) + " faces to " +
-              Quoted(outPath));
+    const std::size_t fitting = MaxContactSheetFaces(options);
+    if (CountIds(ids.value()) > fitting) {
+        return "a sheet of " + std::to_string(CountIds(ids.value())) + " faces at --scale " +
+               std::to_string(options.scale) + " would be larger than 32767 pixels; at most " +
+               std::to_string(fitting) + " faces fit, such as --ids " +
+               IdsText(FirstIds(ids.value(), fitting));
+    }
+    FaceNames names;
+    if (const auto namesPath = commandLine.Value("names")) {
+        auto read = ReadFaceNames(*namesPath, file.value().Count());
+        if (!read) return read.error();
+        names = std::move(read).value();
+    }
+    const auto faces = ReadSelectedFaces(file.value(), names, ids.value());
+    if (!faces) return faces.error();
+    const auto sheet = RenderContactSheet(faces.value(), options);
+    if (!sheet) return SheetRefusal(sheet.error(), outPath);
+    if (auto written = WriteSheet(sheet.value(), outPath); !written) return written;
+    if (!IsStandardStream(outPath)) {
+        PrintLine("wrote a sheet of " + std::to_string(faces.value().size()) + " faces to " +
+                  Quoted(outPath));
+    }
     return {};
 }
 

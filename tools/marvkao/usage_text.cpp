@@ -14,7 +14,9 @@ constexpr std::string_view kHeading =
     "Reads and writes the faces of Marvolen's face files (KAODATA.MV, KAODATAP.MV, KAOEX.MV).\n";
 
 constexpr std::string_view kExitStatus =
-    "Exit status 0 on success, 1 with one line on standard error otherwise.";
+    "Exit status 0 on success, 1 with one line on standard error otherwise; diff: 0 when\n"
+    "nothing differs, 1 when faces differ, 2 on an error.\n"
+    "\"marvkao help COMMAND\" or \"marvkao COMMAND --help\" shows the help of one command.";
 
 // "--names FILE", "--map".
 std::string Synopsis(const OptionSpec& option) {
@@ -34,15 +36,17 @@ std::string Indented(std::string_view text, std::string_view indent) {
     return result;
 }
 
+std::string CommandPart(const CommandSpec& command) {
+    std::string text = "  " + std::string(command.name) + " " + std::string(command.operands);
+    for (std::string_view name : command.options) {
+        text += " [" + Synopsis(*FindOption(name)) + "]";
+    }
+    return text + "\n" + Indented(command.description, "      ");
+}
+
 std::string CommandsPart() {
     std::string text = "commands:\n";
-    for (const CommandSpec& command : CommandTable()) {
-        text += "  " + std::string(command.name) + " " + std::string(command.operands);
-        for (std::string_view name : command.options) {
-            text += " [" + Synopsis(*FindOption(name)) + "]";
-        }
-        text += "\n" + Indented(command.description, "      ");
-    }
+    for (const CommandSpec& command : CommandTable()) text += CommandPart(command);
     return text;
 }
 
@@ -63,6 +67,31 @@ std::string OptionsPart() {
 }
 
 }  // namespace
+
+std::string CommandUsageText(const CommandSpec& command) {
+    std::string text = "usage: marvkao " + std::string(command.name) + " " +
+                       std::string(command.operands) + " [OPTIONS]\n\n" +
+                       Indented(command.description, "");
+    std::size_t width = 0;
+    for (std::string_view name : command.options) {
+        width = std::max(width, Synopsis(*FindOption(name)).size());
+    }
+    std::string options;
+    for (std::string_view name : command.options) {
+        const OptionSpec& option = *FindOption(name);
+        if (option.help.empty()) continue;
+        std::string synopsis = Synopsis(option);
+        synopsis.resize(width, ' ');
+        options += "  " + synopsis + "  " + std::string(option.help) + "\n";
+    }
+    if (!options.empty()) text += "\noptions:\n" + options;
+    if (command.failureStatus != 1) {
+        text += "\nExit status 0 when nothing differs, 1 when faces differ, 2 on an error.";
+    } else {
+        text += "\nExit status 0 on success, 1 with one line on standard error otherwise.";
+    }
+    return text;
+}
 
 std::string UsageText() {
     return std::string(kHeading) + "\n" + CommandsPart() + "\n" + OptionsPart() + "\n" +

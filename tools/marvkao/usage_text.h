@@ -5,7 +5,13 @@
 
 namespace marvkao::cli {
 
+struct CommandSpec;
+
 // What --help prints, made from the command and option tables.
 std::string UsageText();
+
+// What "marvkao help COMMAND" and "marvkao COMMAND --help" print: that command's synopsis, its
+// description and its options.
+std::string CommandUsageText(const CommandSpec& command);
 
 }  // namespace marvkao::cli

@@ -1,0 +1,58 @@
+# bash completion for marvkao: commands, the options each takes, file names elsewhere.
+# Installed as share/bash-completion/completions/marvkao.
+
+_marvkao() {
+    local cur prev words cword
+    if declare -F _init_completion >/dev/null; then
+        _init_completion || return
+    else
+        cur="${COMP_WORDS[COMP_CWORD]}"
+        prev="${COMP_WORDS[COMP_CWORD-1]}"
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+    fi
+
+    local commands="list export import sheet convert diff restore find name help"
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        case "${words[i]}" in
+            -*) ;;
+            *) command="${words[i]}"; break ;;
+        esac
+    done
+
+    case "$prev" in
+        --format) COMPREPLY=($(compgen -W "text tsv json" -- "$cur")); return ;;
+        --scale) COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8" -- "$cur")); return ;;
+        --ids|--page) return ;;
+        --names|--against|--from|--png) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    esac
+
+    if [[ -z "$command" ]]; then
+        if [[ "$cur" == -* ]]; then
+            COMPREPLY=($(compgen -W "--help --version" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        fi
+        return
+    fi
+
+    local options="--help"
+    case "$command" in
+        list) options+=" --names --format" ;;
+        export) options+=" --ids --page --quiet" ;;
+        import) options+=" --map" ;;
+        sheet) options+=" --names --scale --ids --page" ;;
+        diff) options+=" --against --png --scale --ids --page --format" ;;
+        restore) options+=" --from --quiet" ;;
+        find) options+=" --names --format" ;;
+        name) options+=" --remove" ;;
+        help) COMPREPLY=($(compgen -W "$commands" -- "$cur")); return ;;
+    esac
+    if [[ "$cur" == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    else
+        COMPREPLY=($(compgen -f -- "$cur"))
+    fi
+}
+complete -o filenames -F _marvkao marvkao

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "standard_streams.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "messages.h"
+
+namespace marvkao::cli {
+
+Result<QByteArray, std::string> ReadStandardInput(std::size_t maxBytes) {
+    QByteArray bytes;
+    char buffer[65536];
+    errno = 0;
+    while (true) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stdin);
+        bytes.append(buffer, static_cast<qsizetype>(got));
+        if (static_cast<std::size_t>(bytes.size()) > maxBytes) {
+            return std::string("the picture on standard input is larger than 32 MiB");
+        }
+        if (got < sizeof buffer) break;
+    }
+    if (std::ferror(stdin) != 0) {
+        return "cannot read standard input: " + LastSystemReason("a read error");
+    }
+    return bytes;
+}
+
+Status<std::string> WriteStandardOutput(const QByteArray& bytes) {
+    errno = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        return "cannot write standard output: " + LastSystemReason("a write error");
+    }
+    return {};
+}
+
+}  // namespace marvkao::cli
