@@ -15,6 +15,7 @@
 #include "ui/program_icon.h"
 #include "ui/ui_texts.h"
 #include "ui/user_prompts.h"
+#include "ui/window_places.h"
 
 CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,12 +38,16 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent)
 
     m_actions = new EditorActions(m_session, *this);
     m_painterLink = std::make_unique<FacePainterLink>(
-        m_session, *this, *m_actions->Action(EditorCommand::ReplacePicture));
+        m_session, *this, *m_actions->Action(EditorCommand::ReplacePicture), m_prompts);
     ConnectActions();
     ConnectSession();
     new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
     // A picture file dropped on the window is imported (face_editor_commands.cpp).
     setAcceptDrops(true);
+    // Where the user left it last time (its size is fixed).
+    if (const auto place = marvkao::StoredPlace(marvkao::kEditorPlaceKey)) {
+        setGeometry(QRect(place->topLeft(), size()));
+    }
 
     StartSession();
 }
@@ -64,6 +69,7 @@ void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     m_painterLink->Close();
+    marvkao::StorePlace(marvkao::kEditorPlaceKey, *this);
     done(QDialog::Rejected);
     event->accept();
 }

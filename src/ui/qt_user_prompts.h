@@ -13,4 +13,6 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
+                                         const QStringList& files, int maxId) override;
 };

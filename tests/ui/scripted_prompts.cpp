@@ -48,3 +48,12 @@ bool ScriptedPrompts::AskYesNo(QWidget* /*owner*/, const QString& question) {
     yesNoAnswers.pop_front();
     return answer;
 }
+
+std::optional<UserPrompts::FaceChoice> ScriptedPrompts::ChooseFace(QWidget*, const QString&,
+                                                                   const QStringList& files, int) {
+    faceFileLists.push_back(files);
+    if (faceAnswers.empty()) return std::nullopt;
+    const std::optional<FaceChoice> answer = faceAnswers.front();
+    faceAnswers.pop_front();
+    return answer;
+}

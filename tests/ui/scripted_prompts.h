@@ -26,6 +26,8 @@ public:
     std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                         const QString& startFolder) override;
     bool AskYesNo(QWidget* owner, const QString& question) override;
+    std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
+                                         const QStringList& files, int maxId) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -34,6 +36,8 @@ public:
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<FaceChoice>> faceAnswers;
+    std::vector<QStringList> faceFileLists;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;

@@ -24,3 +24,9 @@ bool SilentPrompts::AskYesNo(QWidget*, const QString&) {
     ++m_nQuestions;
     return false;
 }
+
+std::optional<UserPrompts::FaceChoice> SilentPrompts::ChooseFace(QWidget*, const QString&,
+                                                                 const QStringList&, int) {
+    ++m_nQuestions;
+    return std::nullopt;
+}
