@@ -158,70 +158,71 @@ protected:
     }
 };
 
-class RectangleTool : public ShapeTool {
+// A rectangle or an ellipse in the box from the press to the mouse, outlined or filled.
+struct BoxShape {
+    PaintTool id;
+    const char* name;      // source text, translated in the context "PaintTools"
+    const char* stepText;  // the same
+    QKeyCombination key;
+    RectangleStyle style;
+    bool round;  // an ellipse
+};
+
+class BoxShapeTool : public ShapeTool {
 public:
-    explicit RectangleTool(RectangleStyle style) : m_style(style) {}
-    PaintTool Id() const override {
-        return m_style == RectangleStyle::Outline ? PaintTool::Rectangle
-                                                  : PaintTool::FilledRectangle;
-    }
-    QString Name() const override {
-        return m_style == RectangleStyle::Outline
-                   ? Text(QT_TRANSLATE_NOOP("PaintTools", "사각형"))
-                   : Text(QT_TRANSLATE_NOOP("PaintTools", "채운 사각형"));
-    }
-    QString StepText() const override { return Text(QT_TRANSLATE_NOOP("PaintTools", "사각형")); }
-    QKeySequence Key() const override {
-        return m_style == RectangleStyle::Outline ? QKeySequence(Qt::Key_R)
-                                                  : QKeySequence(Qt::SHIFT | Qt::Key_R);
-    }
+    explicit BoxShapeTool(const BoxShape& shape) : m_shape(shape) {}
+    PaintTool Id() const override { return m_shape.id; }
+    QString Name() const override { return Text(m_shape.name); }
+    QString StepText() const override { return Text(m_shape.stepText); }
+    QKeySequence Key() const override { return QKeySequence(m_shape.key); }
     void DrawIcon(QPainter& painter, int size) const override {
         UseIconGrid(painter, size);
-        if (m_style == RectangleStyle::Outline) painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(3, 4, 10, 8));
+        if (m_shape.style == RectangleStyle::Outline) painter.setBrush(Qt::NoBrush);
+        if (m_shape.round) {
+            painter.drawEllipse(QRectF(2.5, 4, 11, 8));
+        } else {
+            painter.drawRect(QRectF(3, 4, 10, 8));
+        }
     }
 
 protected:
     void DrawShape(IndexedFaceImage& face, QPoint from, QPoint to, std::uint8_t colour,
                    QRect brush) const override {
-        DrawRectangle(face, from, to, colour, m_style, brush);
+        if (m_shape.round) {
+            DrawEllipse(face, from, to, colour, m_shape.style, brush);
+        } else {
+            DrawRectangle(face, from, to, colour, m_shape.style, brush);
+        }
     }
 
 private:
-    RectangleStyle m_style;
+    BoxShape m_shape;
 };
 
-class EllipseTool : public ShapeTool {
-public:
-    explicit EllipseTool(RectangleStyle style) : m_style(style) {}
-    PaintTool Id() const override {
-        return m_style == RectangleStyle::Outline ? PaintTool::Ellipse : PaintTool::FilledEllipse;
-    }
-    QString Name() const override {
-        return m_style == RectangleStyle::Outline
-                   ? Text(QT_TRANSLATE_NOOP("PaintTools", "타원"))
-                   : Text(QT_TRANSLATE_NOOP("PaintTools", "채운 타원"));
-    }
-    QString StepText() const override { return Text(QT_TRANSLATE_NOOP("PaintTools", "타원")); }
-    QKeySequence Key() const override {
-        return m_style == RectangleStyle::Outline ? QKeySequence(Qt::Key_U)
-                                                  : QKeySequence(Qt::SHIFT | Qt::Key_U);
-    }
-    void DrawIcon(QPainter& painter, int size) const override {
-        UseIconGrid(painter, size);
-        if (m_style == RectangleStyle::Outline) painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(2.5, 4, 11, 8));
-    }
-
-protected:
-    void DrawShape(IndexedFaceImage& face, QPoint from, QPoint to, std::uint8_t colour,
-                   QRect brush) const override {
-        DrawEllipse(face, from, to, colour, m_style, brush);
-    }
-
-private:
-    RectangleStyle m_style;
-};
+constexpr BoxShape kRectangle{PaintTool::Rectangle,
+                              QT_TRANSLATE_NOOP("PaintTools", "사각형"),
+                              QT_TRANSLATE_NOOP("PaintTools", "사각형"),
+                              Qt::Key_R,
+                              RectangleStyle::Outline,
+                              false};
+constexpr BoxShape kFilledRectangle{PaintTool::FilledRectangle,
+                                    QT_TRANSLATE_NOOP("PaintTools", "채운 사각형"),
+                                    QT_TRANSLATE_NOOP("PaintTools", "사각형"),
+                                    Qt::SHIFT | Qt::Key_R,
+                                    RectangleStyle::Filled,
+                                    false};
+constexpr BoxShape kEllipse{PaintTool::Ellipse,
+                            QT_TRANSLATE_NOOP("PaintTools", "타원"),
+                            QT_TRANSLATE_NOOP("PaintTools", "타원"),
+                            Qt::Key_U,
+                            RectangleStyle::Outline,
+                            true};
+constexpr BoxShape kFilledEllipse{PaintTool::FilledEllipse,
+                                  QT_TRANSLATE_NOOP("PaintTools", "채운 타원"),
+                                  QT_TRANSLATE_NOOP("PaintTools", "타원"),
+                                  Qt::SHIFT | Qt::Key_U,
+                                  RectangleStyle::Filled,
+                                  true};
 
 class FillTool : public Tool {
 public:
@@ -334,10 +335,10 @@ const std::vector<const Tool*>& Tools() {
     static const PencilTool pencil;
     static const EraserTool eraser;
     static const LineTool line;
-    static const RectangleTool rectangle(RectangleStyle::Outline);
-    static const RectangleTool filledRectangle(RectangleStyle::Filled);
-    static const EllipseTool ellipse(RectangleStyle::Outline);
-    static const EllipseTool filledEllipse(RectangleStyle::Filled);
+    static const BoxShapeTool rectangle(kRectangle);
+    static const BoxShapeTool filledRectangle(kFilledRectangle);
+    static const BoxShapeTool ellipse(kEllipse);
+    static const BoxShapeTool filledEllipse(kFilledEllipse);
     static const FillTool fill;
     static const EyedropperTool eyedropper;
     static const ReplaceColourTool replaceColour;
