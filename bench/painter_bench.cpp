@@ -7,6 +7,10 @@
 //       that repaints the same 100 areas of 8 x 8 pixels with QPainter::fillRect
 //   PencilStroke100At8x / Rectangles100OnImage
 //       the same stroke against only filling 100 rectangles of 8 x 8 into an image
+//   PencilStroke100FourWayBrush4 / Rectangles400Brush4OnWidget
+//       the same stroke drawn four times (mirror about both centre lines) with a brush of
+//       4 x 4 pixels, against the plain widget repainting the 400 areas of 32 x 32 pixels that
+//       stroke covers
 //   OnePixelRedraw / WholeCanvasRedraw
 //       one face pixel changed and repainted, against repainting the whole canvas; the counter
 //       "painted_px" says how many pixels the one-pixel repaint asked for (64 = one 8 x 8 block)
@@ -22,9 +26,11 @@
 #include <QRegion>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "editor/painter/face_paint_document.h"
+#include "editor/painter/face_paint_ops.h"
 #include "editor/painter/face_painter.h"
 #include "ratio_reporter.h"
 #include "ui/painter/painter_canvas.h"
@@ -47,6 +53,31 @@ std::vector<QPoint> StrokePoints() {
         points.push_back(index < 60 ? QPoint(2 + index, 5) : QPoint(61, 5 + index - 59));
     }
     return points;
+}
+
+constexpr int kBrush = 4;
+
+// The canvas areas (device pixels at 8x) of the four-way stroke with the 4 x 4 brush: each
+// point's square and its three mirror images.
+std::vector<QRect> FourWayBrushAreas() {
+    using marvkao::paint::MirroredPoint;
+    using marvkao::paint::MirroredPointVertically;
+    using marvkao::paint::RectBetween;
+    const auto both = [](QPoint point) { return MirroredPointVertically(MirroredPoint(point)); };
+    std::vector<QRect> areas;
+    for (const QPoint& point : StrokePoints()) {
+        const QRect square =
+            marvkao::paint::BrushShape(kBrush).translated(point).intersected(QRect(0, 0, 64, 80));
+        for (const QRect& image :
+             {square,
+              RectBetween(MirroredPoint(square.topLeft()), MirroredPoint(square.bottomRight())),
+              RectBetween(MirroredPointVertically(square.topLeft()),
+                          MirroredPointVertically(square.bottomRight())),
+              RectBetween(both(square.topLeft()), both(square.bottomRight()))}) {
+            areas.push_back(QRect(image.topLeft() * kZoom, image.size() * kZoom));
+        }
+    }
+    return areas;
 }
 
 // Adds up the areas a widget paints.
@@ -99,11 +130,16 @@ struct ShownCanvas {
     }
 };
 
-void PencilStroke100At8x(benchmark::State& state) {
+void PencilStroke(benchmark::State& state, bool fourWayBrush) {
     ShownCanvas shown;
     if (!shown.Show()) {
         state.SkipWithError("the canvas did not paint");
         return;
+    }
+    if (fourWayBrush) {
+        shown.painter.SetMirror(true);
+        shown.painter.SetMirrorVertically(true);
+        shown.painter.SetBrushSize(kBrush);
     }
     const std::vector<QPoint> points = StrokePoints();
     PaintRecorder recorder(shown.canvas);
@@ -124,14 +160,22 @@ void PencilStroke100At8x(benchmark::State& state) {
     }
 }
 
-// A widget that paints the 100 blocks of the stroke with fillRect, as the reference.
+void PencilStroke100At8x(benchmark::State& state) { PencilStroke(state, false); }
+void PencilStroke100FourWayBrush4(benchmark::State& state) { PencilStroke(state, true); }
+
+// The 100 blocks of the plain stroke.
+std::vector<QRect> StrokeBlocks() {
+    std::vector<QRect> blocks;
+    for (const QPoint& point : StrokePoints())
+        blocks.push_back(QRect(point * kZoom, QSize(kZoom, kZoom)));
+    return blocks;
+}
+
+// A widget that paints the areas of a stroke with fillRect, as the reference.
 class RectanglesWidget : public QWidget {
 public:
-    RectanglesWidget() {
+    explicit RectanglesWidget(std::vector<QRect> rects) : m_rects(std::move(rects)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        for (const QPoint& point : StrokePoints()) {
-            m_rects.push_back(QRect(point * kZoom, QSize(kZoom, kZoom)));
-        }
     }
     void Touch() {
         m_colour = m_colour == Qt::red ? Qt::blue : Qt::red;
@@ -150,8 +194,8 @@ private:
     QColor m_colour = Qt::red;
 };
 
-void Rectangles100OnWidget(benchmark::State& state) {
-    RectanglesWidget widget;
+void RectanglesOnWidget(benchmark::State& state, std::vector<QRect> rects) {
+    RectanglesWidget widget(std::move(rects));
     widget.setFixedSize(64 * kZoom, 80 * kZoom);
     {
         PaintRecorder first(widget);
@@ -170,6 +214,11 @@ void Rectangles100OnWidget(benchmark::State& state) {
             return;
         }
     }
+}
+
+void Rectangles100OnWidget(benchmark::State& state) { RectanglesOnWidget(state, StrokeBlocks()); }
+void Rectangles400Brush4OnWidget(benchmark::State& state) {
+    RectanglesOnWidget(state, FourWayBrushAreas());
 }
 
 void Rectangles100OnImage(benchmark::State& state) {
@@ -241,6 +290,8 @@ int main(int argc, char** argv) {
              {"PencilStroke100At8x", PencilStroke100At8x},
              {"Rectangles100OnWidget", Rectangles100OnWidget},
              {"Rectangles100OnImage", Rectangles100OnImage},
+             {"PencilStroke100FourWayBrush4", PencilStroke100FourWayBrush4},
+             {"Rectangles400Brush4OnWidget", Rectangles400Brush4OnWidget},
              {"OnePixelRedraw", OnePixelRedraw},
              {"WholeCanvasRedraw", WholeCanvasRedraw},
          }) {
@@ -255,6 +306,7 @@ int main(int argc, char** argv) {
         std::fprintf(reporter.RatioStream(), "\nRatios of the CPU times:\n");
         reporter.PrintRatio("PencilStroke100At8x", "Rectangles100OnWidget", 2.0);
         reporter.PrintRatio("PencilStroke100At8x", "Rectangles100OnImage");
+        reporter.PrintRatio("PencilStroke100FourWayBrush4", "Rectangles400Brush4OnWidget", 2.0);
         reporter.PrintRatio("OnePixelRedraw", "WholeCanvasRedraw");
     }
     return 0;

@@ -154,6 +154,26 @@
             <source>그림 바뀜</source>
             <translation>Picture changed</translation>
         </message>
+        <message>
+            <source>게임 폴더에 얼굴 파일이 없습니다.</source>
+            <translation>The game folder holds no face file.</translation>
+        </message>
+        <message>
+            <source>참고 얼굴</source>
+            <translation>Reference Face</translation>
+        </message>
+        <message>
+            <source>얼굴 파일을 열 수 없습니다: %1</source>
+            <translation>The face file cannot be opened: %1</translation>
+        </message>
+        <message>
+            <source>%1에는 %2번 얼굴이 없습니다 (1 ~ %3).</source>
+            <translation>%1 has no face %2 (1 to %3).</translation>
+        </message>
+        <message>
+            <source>%1 %2번</source>
+            <translation>%1 no. %2</translation>
+        </message>
     </context>
     <context>
         <name>FaceSources</name>
@@ -168,6 +188,211 @@
         <message>
             <source>추가 얼굴</source>
             <translation>Extra faces</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaintTools</name>
+        <message>
+            <source>연필</source>
+            <translation>Pencil</translation>
+        </message>
+        <message>
+            <source>지우개</source>
+            <translation>Eraser</translation>
+        </message>
+        <message>
+            <source>직선</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>사각형</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>채운 사각형</source>
+            <translation>Filled Rectangle</translation>
+        </message>
+        <message>
+            <source>타원</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
+            <source>채운 타원</source>
+            <translation>Filled Ellipse</translation>
+        </message>
+        <message>
+            <source>채우기</source>
+            <translation>Fill</translation>
+        </message>
+        <message>
+            <source>스포이트</source>
+            <translation>Eyedropper</translation>
+        </message>
+        <message>
+            <source>색 바꾸기</source>
+            <translation>Replace Colour</translation>
+        </message>
+        <message>
+            <source>선택</source>
+            <translation>Select</translation>
+        </message>
+    </context>
+    <context>
+        <name>PainterActions</name>
+        <message>
+            <source>좌우 뒤집기</source>
+            <translation>Flip Horizontally</translation>
+        </message>
+        <message>
+            <source>상하 뒤집기</source>
+            <translation>Flip Vertically</translation>
+        </message>
+        <message>
+            <source>왼쪽으로 밀기</source>
+            <translation>Shift Left</translation>
+        </message>
+        <message>
+            <source>오른쪽으로 밀기</source>
+            <translation>Shift Right</translation>
+        </message>
+        <message>
+            <source>위로 밀기</source>
+            <translation>Shift Up</translation>
+        </message>
+        <message>
+            <source>아래로 밀기</source>
+            <translation>Shift Down</translation>
+        </message>
+        <message>
+            <source>두 색 맞바꾸기</source>
+            <translation>Swap Two Colours</translation>
+        </message>
+        <message>
+            <source>닫기</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>실행 취소</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>다시 실행</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>잘라내기</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>복사</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>붙여넣기</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>모두 선택</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>선택 해제</source>
+            <translation>Select None</translation>
+        </message>
+        <message>
+            <source>투명 붙여넣기</source>
+            <translation>Transparent Paste</translation>
+        </message>
+        <message>
+            <source>선택 영역 놓기</source>
+            <translation>Place Selection</translation>
+        </message>
+        <message>
+            <source>선택 영역 되돌리기</source>
+            <translation>Put Selection Back</translation>
+        </message>
+        <message>
+            <source>선택 영역 왼쪽으로</source>
+            <translation>Move Selection Left</translation>
+        </message>
+        <message>
+            <source>선택 영역 오른쪽으로</source>
+            <translation>Move Selection Right</translation>
+        </message>
+        <message>
+            <source>선택 영역 위로</source>
+            <translation>Move Selection Up</translation>
+        </message>
+        <message>
+            <source>선택 영역 아래로</source>
+            <translation>Move Selection Down</translation>
+        </message>
+        <message>
+            <source>확대</source>
+            <translation>Zoom In</translation>
+        </message>
+        <message>
+            <source>축소</source>
+            <translation>Zoom Out</translation>
+        </message>
+        <message>
+            <source>창에 맞추기</source>
+            <translation>Fit to Window</translation>
+        </message>
+        <message>
+            <source>격자</source>
+            <translation>Grid</translation>
+        </message>
+        <message>
+            <source>원본 보기</source>
+            <translation>Show Original</translation>
+        </message>
+        <message>
+            <source>차이 표시</source>
+            <translation>Show Differences</translation>
+        </message>
+        <message>
+            <source>참고 얼굴...</source>
+            <translation>Reference Face...</translation>
+        </message>
+        <message>
+            <source>참고 얼굴 옆에 보기</source>
+            <translation>Reference Face Beside</translation>
+        </message>
+        <message>
+            <source>참고 얼굴 겹쳐 보기</source>
+            <translation>Reference Face Under</translation>
+        </message>
+        <message>
+            <source>좌우 대칭 그리기</source>
+            <translation>Mirror Drawing</translation>
+        </message>
+        <message>
+            <source>상하 대칭 그리기</source>
+            <translation>Mirror Drawing Top to Bottom</translation>
+        </message>
+        <message>
+            <source>픽셀 퍼펙트 연필</source>
+            <translation>Pixel-Perfect Pencil</translation>
+        </message>
+        <message>
+            <source>붓 작게</source>
+            <translation>Smaller Brush</translation>
+        </message>
+        <message>
+            <source>붓 크게</source>
+            <translation>Larger Brush</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtUserPrompts</name>
+        <message>
+            <source>얼굴 파일</source>
+            <translation>Face file</translation>
+        </message>
+        <message>
+            <source>번호</source>
+            <translation>Number</translation>
         </message>
     </context>
     <context>
@@ -245,6 +470,14 @@ or takes a picture file into the working picture. Without an argument the stored
         <message>
             <source>연필</source>
             <translation>Pencil</translation>
+        </message>
+        <message>
+            <source>두 색 맞바꾸기</source>
+            <translation>Swap Two Colours</translation>
+        </message>
+        <message>
+            <source>선택 영역 옮기기</source>
+            <translation>Move Selection</translation>
         </message>
     </context>
     <context>
@@ -369,6 +602,69 @@ or takes a picture file into the working picture. Without an argument the stored
             <source>닫기</source>
             <translation>Close</translation>
         </message>
+        <message>
+            <source>그림</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>편집</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>보기</source>
+            <translation>View</translation>
+        </message>
+        <message>
+            <source>도구</source>
+            <translation>Tools</translation>
+        </message>
+    </context>
+    <context>
+        <name>marvkao::painter::PainterPalette</name>
+        <message>
+            <source>검정</source>
+            <translation>black</translation>
+        </message>
+        <message>
+            <source>남색</source>
+            <translation>navy</translation>
+        </message>
+        <message>
+            <source>빨강</source>
+            <translation>red</translation>
+        </message>
+        <message>
+            <source>갈색</source>
+            <translation>brown</translation>
+        </message>
+        <message>
+            <source>초록</source>
+            <translation>green</translation>
+        </message>
+        <message>
+            <source>회청색</source>
+            <translation>slate</translation>
+        </message>
+        <message>
+            <source>살구색</source>
+            <translation>apricot</translation>
+        </message>
+        <message>
+            <source>흰색</source>
+            <translation>white</translation>
+        </message>
+        <message>
+            <source>색 %1: %2, %3 픽셀</source>
+            <translation>Colour %1: %2, %3 pixels</translation>
+        </message>
+        <message>
+            <source>, 주 색</source>
+            <translation>, primary</translation>
+        </message>
+        <message>
+            <source>, 보조 색</source>
+            <translation>, secondary</translation>
+        </message>
     </context>
     <context>
         <name>marvkao::painter::PainterWindow</name>
@@ -391,6 +687,46 @@ or takes a picture file into the working picture. Without an argument the stored
         <message>
             <source>색 %1  위치 (%2, %3)</source>
             <translation>Colour %1  Position (%2, %3)</translation>
+        </message>
+        <message>
+            <source>참고 얼굴 불투명도</source>
+            <translation>Reference face opacity</translation>
+        </message>
+        <message>
+            <source>참고 얼굴: %1</source>
+            <translation>Reference face: %1</translation>
+        </message>
+        <message>
+            <source>붓 %1</source>
+            <translation>Brush %1</translation>
+        </message>
+        <message>
+            <source>얼굴 %1 그림판</source>
+            <translation>Canvas of face %1</translation>
+        </message>
+        <message>
+            <source>그림판</source>
+            <translation>Canvas</translation>
+        </message>
+        <message>
+            <source>, 위치 (%1, %2)</source>
+            <translation>, position (%1, %2)</translation>
+        </message>
+        <message>
+            <source>붙여넣을 그림을 읽는 중...</source>
+            <translation>Reading the picture to paste...</translation>
+        </message>
+        <message>
+            <source>앞의 그림을 아직 읽는 중입니다.</source>
+            <translation>Still reading the previous picture.</translation>
+        </message>
+        <message>
+            <source>붙여넣을 그림이 너무 큽니다: %1 × %2 픽셀 (%3 메가픽셀까지 붙여넣을 수 있습니다).</source>
+            <translation>The picture to paste is too large: %1 × %2 pixels (up to %3 megapixels can be pasted).</translation>
+        </message>
+        <message>
+            <source>붙여넣을 그림을 읽을 수 없습니다: %1</source>
+            <translation>The picture to paste cannot be read: %1</translation>
         </message>
     </context>
     <context>

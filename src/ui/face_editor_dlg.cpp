@@ -17,6 +17,7 @@
 #include "ui/program_icon.h"
 #include "ui/ui_texts.h"
 #include "ui/user_prompts.h"
+#include "ui/window_places.h"
 
 CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::string startPath)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -40,7 +41,7 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::strin
 
     m_actions = new EditorActions(m_session, *this);
     m_painterLink = std::make_unique<FacePainterLink>(
-        m_session, *this, *m_actions->Action(EditorCommand::ReplacePicture));
+        m_session, *this, *m_actions->Action(EditorCommand::ReplacePicture), m_prompts);
     ConnectActions();
     ConnectSession();
     new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
@@ -49,6 +50,10 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::strin
     editor_accessible::NameControls(*this);
     // A picture file dropped on the window is imported (face_editor_commands.cpp).
     setAcceptDrops(true);
+    // Where the user left it last time (its size is fixed).
+    if (const auto place = marvkao::StoredPlace(marvkao::kEditorPlaceKey)) {
+        setGeometry(QRect(place->topLeft(), size()));
+    }
 
     StartSession();
 }
@@ -70,6 +75,7 @@ void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     m_painterLink->Close();
+    marvkao::StorePlace(marvkao::kEditorPlaceKey, *this);
     done(QDialog::Rejected);
     event->accept();
 }

@@ -3,20 +3,36 @@
 
 #include <QAction>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/face_editor_session.h"
 #include "editor/painter/backup_face.h"
+#include "facedata/face_file.h"
+#include "facedata/face_source.h"
 #include "ui/file_system_text.h"
+#include "ui/painter/painter_canvas.h"
 #include "ui/painter/painter_window.h"
+#include "ui/user_prompts.h"
+#include "ui/window_places.h"
 
 using marvkao::FaceEditorSession;
 using marvkao::IndexedFaceImage;
 
-FacePainterLink::FacePainterLink(FaceEditorSession& session, QWidget& owner, QAction& writeAction)
-    : m_session(session), m_owner(owner), m_writeAction(writeAction) {
+namespace {
+
+// The largest id the face question offers (face files hold fewer faces).
+constexpr int kMaxReferenceId = 99999;
+
+}  // namespace
+
+FacePainterLink::FacePainterLink(FaceEditorSession& session, QWidget& owner, QAction& writeAction,
+                                 UserPrompts& prompts)
+    : m_session(session), m_owner(owner), m_writeAction(writeAction), m_prompts(prompts) {
     for (auto signal : {&FaceEditorSession::workingPictureChanged,
                         &FaceEditorSession::selectionChanged, &FaceEditorSession::pageChanged,
                         &FaceEditorSession::facesChanged, &FaceEditorSession::sourceOpened}) {
@@ -38,10 +54,66 @@ void FacePainterLink::Open() {
         // modally and goes with it.
         m_window = std::make_unique<marvkao::painter::PainterWindow>(*m_document, &m_owner);
         m_window->AddWriteAction(&m_writeAction);
+        PlaceWindow();
+        connect(m_window.get(), &marvkao::painter::PainterWindow::referenceFaceRequested, this,
+                &FacePainterLink::ChooseReferenceFace);
+        connect(m_window.get(), &marvkao::painter::PainterWindow::closed, this, [this] {
+            marvkao::StorePlace(marvkao::kPainterPlaceKey, *m_window);
+            marvkao::StoreNumber(marvkao::kPainterZoomKey, m_window->Canvas().Zoom());
+        });
     }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void FacePainterLink::PlaceWindow() {
+    if (const auto zoom = marvkao::StoredNumber(marvkao::kPainterZoomKey)) {
+        m_window->Canvas().SetZoom(*zoom);
+    }
+    if (const auto place = marvkao::StoredPlace(marvkao::kPainterPlaceKey)) {
+        m_window->setGeometry(*place);
+        return;
+    }
+    const QScreen* screen = m_owner.screen();
+    if (!screen) return;
+    m_window->move(marvkao::PlaceBeside(m_owner.frameGeometry(), m_window->frameGeometry().size(),
+                                        screen->availableGeometry()));
+}
+
+void FacePainterLink::ChooseReferenceFace() {
+    const std::string& folder = m_session.GameFolder();
+    const std::vector<const marvkao::FaceSource*> sources = marvkao::PresentFaceSources(folder);
+    if (sources.empty()) {
+        m_prompts.ShowMessage(m_window.get(), tr("게임 폴더에 얼굴 파일이 없습니다."));
+        return;
+    }
+    QStringList labels;
+    for (const marvkao::FaceSource* source : sources) {
+        labels.append(
+            QString::fromUtf8(source->label.data(), static_cast<qsizetype>(source->label.size())));
+    }
+    const auto choice =
+        m_prompts.ChooseFace(m_window.get(), tr("참고 얼굴"), labels, kMaxReferenceId);
+    if (!choice || choice->file < 0 || choice->file >= labels.size()) return;
+    const std::string path =
+        marvkao::SourceFileForLabel(folder, sources[static_cast<std::size_t>(choice->file)]->label);
+    auto opened = marvkao::FaceFile::Open(path);
+    if (!opened) {
+        m_prompts.ShowMessage(m_window.get(),
+                              tr("얼굴 파일을 열 수 없습니다: %1").arg(FromFileSystemPath(path)));
+        return;
+    }
+    const marvkao::FaceFile& file = opened.value();
+    const IndexedFaceImage* picture = file.Picture(choice->id);
+    if (!picture) {
+        m_prompts.ShowMessage(m_window.get(), tr("%1에는 %2번 얼굴이 없습니다 (1 ~ %3).")
+                                                  .arg(labels[choice->file])
+                                                  .arg(choice->id)
+                                                  .arg(file.Count()));
+        return;
+    }
+    m_window->ShowReferenceFace(*picture, tr("%1 %2번").arg(labels[choice->file]).arg(choice->id));
 }
 
 void FacePainterLink::Close() {

@@ -8,6 +8,7 @@
 
 class QAction;
 class QWidget;
+class UserPrompts;
 
 namespace marvkao {
 class FaceEditorSession;
@@ -20,11 +21,13 @@ class PainterWindow;
 // shows the session's working picture as the face it stands for (the face file's path and the
 // face's id), so each face keeps its own drawing history for the run. What is drawn becomes the
 // working picture at once and arms "그림 교체", whose action (`writeAction`) the painter offers
-// too. Closing the painter window hides it and keeps what was drawn in the working picture.
+// too. Closing the painter window hides it and keeps what was drawn in the working picture; its
+// place, size and zoom are kept in the user's settings for the next run.
 class FacePainterLink : public QObject {
     Q_OBJECT
 public:
-    FacePainterLink(marvkao::FaceEditorSession& session, QWidget& owner, QAction& writeAction);
+    FacePainterLink(marvkao::FaceEditorSession& session, QWidget& owner, QAction& writeAction,
+                    UserPrompts& prompts);
     ~FacePainterLink() override;
 
     // Shows the painter window (made on first use) with the working picture, or raises and
@@ -43,10 +46,17 @@ private:
     // changed from outside (a picture taken in, the face selected again) is one step of it.
     void FollowWorkingPicture();
     void TakeDrawing();
+    // Puts the new painter window where it was last time (with its zoom), else beside the
+    // editor where the screen has room.
+    void PlaceWindow();
+    // "참고 얼굴...": asks for a face of any face file of the game folder and shows it in the
+    // painter.
+    void ChooseReferenceFace();
 
     marvkao::FaceEditorSession& m_session;
     QWidget& m_owner;
     QAction& m_writeAction;
+    UserPrompts& m_prompts;
     std::unique_ptr<marvkao::paint::FacePaintDocument> m_document;
     std::unique_ptr<marvkao::painter::PainterWindow> m_window;  // destroyed before the document
     bool m_following = false;  // the document is being set from the session

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_user_prompts.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
+#include <QSpinBox>
+#include <algorithm>
 
 #include "ui/rename_face_dialog.h"
 #include "ui/ui_texts.h"
@@ -68,4 +75,25 @@ std::optional<QString> QtUserPrompts::AskFaceName(QWidget* owner, int id,
     RenameFaceDialog dialog(id, currentName, owner);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Name();
+}
+
+std::optional<UserPrompts::FaceChoice> QtUserPrompts::ChooseFace(QWidget* owner,
+                                                                 const QString& title,
+                                                                 const QStringList& files,
+                                                                 int maxId) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    auto* form = new QFormLayout(&dialog);  // the children are owned by the dialog
+    auto* file = new QComboBox;
+    file->addItems(files);
+    auto* id = new QSpinBox;
+    id->setRange(1, std::max(1, maxId));
+    form->addRow(QCoreApplication::translate("QtUserPrompts", "얼굴 파일"), file);
+    form->addRow(QCoreApplication::translate("QtUserPrompts", "번호"), id);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted || file->currentIndex() < 0) return std::nullopt;
+    return FaceChoice{file->currentIndex(), id->value()};
 }

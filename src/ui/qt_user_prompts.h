@@ -17,4 +17,6 @@ public:
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
+    std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
+                                         const QStringList& files, int maxId) override;
 };

@@ -43,4 +43,12 @@ public:
     // folders; the full path, or nothing when the user cancels.
     virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title,
                                                 const QString& startFolder) = 0;
+    // A face chosen by its file (an index into `files`, their names as shown) and its id.
+    struct FaceChoice {
+        int file = 0;
+        int id = 1;
+    };
+    // Asks for a face of one of `files` by id (1 ... `maxId`); nothing when the user cancels.
+    virtual std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
+                                                 const QStringList& files, int maxId) = 0;
 };

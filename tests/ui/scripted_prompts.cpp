@@ -69,3 +69,12 @@ std::optional<QString> ScriptedPrompts::AskFaceName(QWidget* owner, int id,
     if (realNameWindow) return QtUserPrompts().AskFaceName(owner, id, currentName);
     return NextAnswer(faceNameAnswers);
 }
+
+std::optional<UserPrompts::FaceChoice> ScriptedPrompts::ChooseFace(QWidget*, const QString&,
+                                                                   const QStringList& files, int) {
+    faceFileLists.push_back(files);
+    if (faceAnswers.empty()) return std::nullopt;
+    const std::optional<FaceChoice> answer = faceAnswers.front();
+    faceAnswers.pop_front();
+    return answer;
+}

@@ -31,6 +31,8 @@ public:
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
+    std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
+                                         const QStringList& files, int maxId) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -43,6 +45,8 @@ public:
     std::deque<std::optional<QString>> faceNameAnswers;
     // AskFaceName opens the real "이름 바꾸기" window (QtUserPrompts) instead of answering.
     bool realNameWindow = false;
+    std::deque<std::optional<FaceChoice>> faceAnswers;
+    std::vector<QStringList> faceFileLists;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;

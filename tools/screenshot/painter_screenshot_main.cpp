@@ -38,7 +38,7 @@ QImage ShootPainter() {
     painter.Move(QPoint(9, 24));
     painter.Release(QPoint(17, 24));
     painter.SetMirror(false);
-    window.Actions().differences->setChecked(true);
+    window.Actions().Action(marvkao::painter::PainterCommand::Differences)->setChecked(true);
     painter.SetSelection(QRect(22, 30, 20, 12));
     QCoreApplication::processEvents();
     return window.grab().toImage();

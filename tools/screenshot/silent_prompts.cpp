@@ -35,3 +35,9 @@ std::optional<QString> SilentPrompts::AskFaceName(QWidget*, int, const QString&)
     ++m_nQuestions;
     return std::nullopt;
 }
+
+std::optional<UserPrompts::FaceChoice> SilentPrompts::ChooseFace(QWidget*, const QString&,
+                                                                 const QStringList&, int) {
+    ++m_nQuestions;
+    return std::nullopt;
+}

@@ -18,6 +18,8 @@ public:
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
+    std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
+                                         const QStringList& files, int maxId) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }

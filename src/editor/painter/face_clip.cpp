@@ -35,9 +35,10 @@ QRect PasteClip(IndexedFaceImage& face, const FaceClip& clip, QPoint corner) {
 FaceClip ClipFromImage(const QImage& image) {
     FaceClip clip;
     if (image.isNull()) return clip;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const int width = std::min(argb.width(), kFaceWidth);
-    const int height = std::min(argb.height(), kFaceHeight);
+    const int width = std::min(image.width(), kFaceWidth);
+    const int height = std::min(image.height(), kFaceHeight);
+    // Only the part used is converted: a large picture is not copied whole.
+    const QImage argb = image.copy(0, 0, width, height).convertToFormat(QImage::Format_ARGB32);
     clip.size = QSize(width, height);
     clip.pixels.reserve(static_cast<std::size_t>(width * height));
     for (int y = 0; y < height; ++y) {

@@ -33,7 +33,28 @@ QRect RectBetween(QPoint corner, QPoint otherCorner) {
 
 QPoint MirroredPoint(QPoint point) { return QPoint(kFaceWidth - 1 - point.x(), point.y()); }
 
-void DrawLine(IndexedFaceImage& face, QPoint from, QPoint to, std::uint8_t colour) {
+QPoint MirroredPointVertically(QPoint point) {
+    return QPoint(point.x(), kFaceHeight - 1 - point.y());
+}
+
+QRect BrushShape(int size) {
+    const int before = (size - 1) / 2;
+    return QRect(-before, -before, size, size);
+}
+
+void Stamp(IndexedFaceImage& face, QPoint point, std::uint8_t colour, QRect brush) {
+    if (brush.width() == 1 && brush.height() == 1) {
+        SetPixel(face, point + brush.topLeft(), colour);
+        return;
+    }
+    const QRect area = brush.translated(point).intersected(FaceArea());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) face[IndexOf(x, y)] = colour;
+    }
+}
+
+std::vector<QPoint> LinePoints(QPoint from, QPoint to) {
+    std::vector<QPoint> points;
     // Mouse positions far off the face are brought near it first, so the walk stays short.
     const auto clampNear = [](QPoint p) {
         return QPoint(std::clamp(p.x(), -4 * kFaceWidth, 5 * kFaceWidth),
@@ -47,7 +68,7 @@ void DrawLine(IndexedFaceImage& face, QPoint from, QPoint to, std::uint8_t colou
     const int stepY = current.y() < end.y() ? 1 : -1;
     int error = dx + dy;
     while (true) {
-        SetPixel(face, current, colour);
+        points.push_back(current);
         if (current == end) break;
         const int doubled = 2 * error;
         if (doubled >= dy) {
@@ -59,22 +80,78 @@ void DrawLine(IndexedFaceImage& face, QPoint from, QPoint to, std::uint8_t colou
             current.ry() += stepY;
         }
     }
+    return points;
+}
+
+void DrawLine(IndexedFaceImage& face, QPoint from, QPoint to, std::uint8_t colour, QRect brush) {
+    for (const QPoint point : LinePoints(from, to)) Stamp(face, point, colour, brush);
 }
 
 void DrawRectangle(IndexedFaceImage& face, QPoint corner, QPoint otherCorner, std::uint8_t colour,
-                   RectangleStyle style) {
+                   RectangleStyle style, QRect brush) {
     const QRect shape = RectBetween(corner, otherCorner);
     if (style == RectangleStyle::Filled) {
         const QRect area = shape.intersected(FaceArea());
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) face[IndexOf(x, y)] = colour;
         }
-        return;
+        if (brush.width() <= 1 && brush.height() <= 1) return;
     }
-    DrawLine(face, shape.topLeft(), shape.topRight(), colour);
-    DrawLine(face, shape.bottomLeft(), shape.bottomRight(), colour);
-    DrawLine(face, shape.topLeft(), shape.bottomLeft(), colour);
-    DrawLine(face, shape.topRight(), shape.bottomRight(), colour);
+    DrawLine(face, shape.topLeft(), shape.topRight(), colour, brush);
+    DrawLine(face, shape.bottomLeft(), shape.bottomRight(), colour, brush);
+    DrawLine(face, shape.topLeft(), shape.bottomLeft(), colour, brush);
+    DrawLine(face, shape.topRight(), shape.bottomRight(), colour, brush);
+}
+
+void DrawEllipse(IndexedFaceImage& face, QPoint corner, QPoint otherCorner, std::uint8_t colour,
+                 RectangleStyle style, QRect brush) {
+    const QRect box = RectBetween(corner, otherCorner);
+    // Pixels whose middle lies inside the ellipse that touches the box's outer edges.
+    const double centreX = box.left() + box.width() / 2.0;
+    const double centreY = box.top() + box.height() / 2.0;
+    const double radiusX = box.width() / 2.0;
+    const double radiusY = box.height() / 2.0;
+    const auto inside = [&](int x, int y) {
+        if (!box.contains(x, y)) return false;
+        const double dx = (x + 0.5 - centreX) / radiusX;
+        const double dy = (y + 0.5 - centreY) / radiusY;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    // Boxes far off the face are cut to the part that can reach it.
+    const int margin = std::max(brush.width(), brush.height());
+    const QRect reach = box.intersected(FaceArea().adjusted(-margin, -margin, margin, margin));
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        for (int x = reach.left(); x <= reach.right(); ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            if (edge) {
+                Stamp(face, QPoint(x, y), colour, brush);
+            } else if (style == RectangleStyle::Filled) {
+                SetPixel(face, QPoint(x, y), colour);
+            }
+        }
+    }
+}
+
+int SwapColours(IndexedFaceImage& face, std::uint8_t first, std::uint8_t second, QRect area) {
+    if (first == second) return 0;
+    const QRect inside = area.intersected(FaceArea());
+    int changed = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            std::uint8_t& pixel = face[IndexOf(x, y)];
+            if (pixel == first) {
+                pixel = second;
+            } else if (pixel == second) {
+                pixel = first;
+            } else {
+                continue;
+            }
+            ++changed;
+        }
+    }
+    return changed;
 }
 
 bool FloodFill(IndexedFaceImage& face, QPoint start, std::uint8_t colour) {

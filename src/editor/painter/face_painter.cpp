@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/painter/face_painter.h"
 
+#include <algorithm>
+
 #include "editor/painter/face_paint_ops.h"
 
 namespace marvkao::paint {
@@ -10,15 +12,27 @@ namespace {
 constexpr std::uint8_t kColourCount = 8;
 
 QPoint Identity(QPoint point) { return point; }
+QPoint MirroredBothWays(QPoint point) { return MirroredPointVertically(MirroredPoint(point)); }
 
 }  // namespace
 
 FacePainter::FacePainter(FacePaintDocument& document, QObject* parent)
-    : QObject(parent), m_document(document) {}
+    : QObject(parent), m_document(document) {
+    connect(&m_document, &FacePaintDocument::faceChanged, this, &FacePainter::ForgetFace);
+}
+
+void FacePainter::ForgetFace() {
+    m_stroke.reset();
+    if (!m_floating) return;
+    m_floating.reset();
+    SetSelection(std::nullopt);
+    emit floatingChanged(false);
+}
 
 void FacePainter::SetTool(PaintTool tool) {
     if (tool == m_tool) return;
     CancelStroke();
+    Place();
     m_tool = tool;
     emit toolChanged(tool);
 }
@@ -39,6 +53,25 @@ void FacePainter::SetMirror(bool on) {
     emit mirrorChanged(on);
 }
 
+void FacePainter::SetMirrorVertically(bool on) {
+    if (on == m_mirrorVertically) return;
+    m_mirrorVertically = on;
+    emit mirrorVerticallyChanged(on);
+}
+
+void FacePainter::SetBrushSize(int size) {
+    size = std::clamp(size, 1, kMaxBrushSize);
+    if (size == m_brushSize) return;
+    m_brushSize = size;
+    emit brushSizeChanged(size);
+}
+
+void FacePainter::SetPixelPerfect(bool on) {
+    if (on == m_pixelPerfect) return;
+    m_pixelPerfect = on;
+    emit pixelPerfectChanged(on);
+}
+
 void FacePainter::SetSelection(std::optional<QRect> area) {
     if (area) {
         area = area->intersected(FaceArea());
@@ -51,131 +84,68 @@ void FacePainter::SetSelection(std::optional<QRect> area) {
 
 QRect FacePainter::TargetArea() const { return m_selection.value_or(FaceArea()); }
 
+void FacePainter::DrawSymmetric(
+    IndexedFaceImage& face, const std::function<void(IndexedFaceImage&, PointMap)>& draw) const {
+    draw(face, Identity);
+    if (m_mirror) draw(face, MirroredPoint);
+    if (m_mirrorVertically) draw(face, MirroredPointVertically);
+    if (m_mirror && m_mirrorVertically) draw(face, MirroredBothWays);
+}
+
+QRect FacePainter::MappedBrush(PointMap map) const {
+    const QRect shape = BrushShape(m_brushSize);
+    const QPoint origin = map(QPoint(0, 0));
+    return RectBetween(map(shape.topLeft()) - origin, map(shape.bottomRight()) - origin);
+}
+
+QRect FacePainter::SymmetricArea(QPoint corner, QPoint otherCorner) const {
+    const QRect shape = BrushShape(m_brushSize);
+    const QRect area = shape.translated(corner) | shape.translated(otherCorner);
+    QRect all = area;
+    const auto addImage = [&](PointMap map) {
+        all |= RectBetween(map(area.topLeft()), map(area.bottomRight()));
+    };
+    if (m_mirror) addImage(MirroredPoint);
+    if (m_mirrorVertically) addImage(MirroredPointVertically);
+    if (m_mirror && m_mirrorVertically) addImage(MirroredBothWays);
+    return all;
+}
+
 void FacePainter::Press(QPoint point, ColourSlot slot, bool pickColour) {
     CancelStroke();
-    if (pickColour || m_tool == PaintTool::Eyedropper) {
-        m_picking = slot;
-        PickColour(point, slot);
-        return;
+    m_strokeTool = &ToolFor(pickColour ? PaintTool::Eyedropper : m_tool);
+    if (m_strokeTool->Id() != PaintTool::Select && m_strokeTool->Id() != PaintTool::Eyedropper) {
+        Place();
     }
-    const std::uint8_t colour = Colour(slot);
-    switch (m_tool) {
-        case PaintTool::Select:
-            m_selectStart = point;
-            SetSelection(QRect(point, point));
-            return;
-        case PaintTool::Fill: {
-            IndexedFaceImage face = m_document.Picture();
-            DrawMirrored(face, [&](IndexedFaceImage& target, auto map) {
-                FloodFill(target, map(point), colour);
-            });
-            m_document.Change(face, tr("채우기"));
-            return;
-        }
-        case PaintTool::ReplaceColour: {
-            if (!IsOnFace(point)) return;
-            IndexedFaceImage face = m_document.Picture();
-            ReplaceColour(face, PixelAt(face, point), colour, TargetArea());
-            m_document.Change(face, tr("색 바꾸기"));
-            return;
-        }
-        default:
-            break;
-    }
-    m_stroke =
-        Stroke{m_tool, colour, point, point, QRect(), m_document.Picture(), m_document.Picture()};
-    DrawStrokeTo(point);
+    const IndexedFaceImage& picture = m_document.Picture();
+    m_stroke = ToolStroke{slot, Colour(slot), point, point, QRect(), picture, picture, {}, false};
+    m_strokeTool->Press(*this, *m_stroke);
 }
 
 void FacePainter::Move(QPoint point) {
-    if (m_picking) {
-        PickColour(point, *m_picking);
-    } else if (m_selectStart) {
-        SetSelection(RectBetween(*m_selectStart, point));
-    } else if (m_stroke) {
-        DrawStrokeTo(point);
-    }
+    if (m_stroke) m_strokeTool->Move(*this, *m_stroke, point);
 }
 
 void FacePainter::Release(QPoint point) {
-    Move(point);
-    m_picking.reset();
-    m_selectStart.reset();
     if (!m_stroke) return;
-    const Stroke stroke = std::move(*m_stroke);
+    Move(point);
+    const ToolStroke stroke = std::move(*m_stroke);
     m_stroke.reset();
-    m_document.Commit(stroke.before, stroke.working, StrokeText(stroke.tool));
+    if (m_strokeTool->Draws()) {
+        m_document.Commit(stroke.before, stroke.working, m_strokeTool->StepText());
+    }
 }
 
 void FacePainter::CancelStroke() {
-    m_picking.reset();
-    m_selectStart.reset();
     if (!m_stroke) return;
     const IndexedFaceImage before = m_stroke->before;
     m_stroke.reset();
-    m_document.Restore(before);
-}
-
-void FacePainter::PickColour(QPoint point, ColourSlot slot) {
-    if (!IsOnFace(point)) return;
-    const std::uint8_t colour = PixelAt(m_document.Picture(), point);
-    SetColour(slot, colour < kColourCount ? colour : 0);
-}
-
-void FacePainter::DrawStrokeTo(QPoint point) {
-    Stroke& stroke = *m_stroke;
-    QRect changed;
-    switch (stroke.tool) {
-        case PaintTool::Pencil: {
-            const QPoint from = stroke.last;
-            DrawMirrored(stroke.working, [&](IndexedFaceImage& face, auto map) {
-                DrawLine(face, map(from), map(point), stroke.colour);
-            });
-            changed = AreaBetween(from, point);
-            break;
-        }
-        case PaintTool::Line:
-            stroke.working = stroke.before;
-            DrawMirrored(stroke.working, [&](IndexedFaceImage& face, auto map) {
-                DrawLine(face, map(stroke.start), map(point), stroke.colour);
-            });
-            changed = stroke.shape | AreaBetween(stroke.start, point);
-            stroke.shape = AreaBetween(stroke.start, point);
-            break;
-        case PaintTool::Rectangle:
-        case PaintTool::FilledRectangle: {
-            const RectangleStyle style = stroke.tool == PaintTool::Rectangle
-                                             ? RectangleStyle::Outline
-                                             : RectangleStyle::Filled;
-            stroke.working = stroke.before;
-            DrawMirrored(stroke.working, [&](IndexedFaceImage& face, auto map) {
-                DrawRectangle(face, map(stroke.start), map(point), stroke.colour, style);
-            });
-            changed = stroke.shape | AreaBetween(stroke.start, point);
-            stroke.shape = AreaBetween(stroke.start, point);
-            break;
-        }
-        default:
-            return;
-    }
-    stroke.last = point;
-    m_document.ShowStroke(stroke.working, changed);
-}
-
-QRect FacePainter::AreaBetween(QPoint corner, QPoint otherCorner) const {
-    const QRect area = RectBetween(corner, otherCorner);
-    if (!m_mirror) return area;
-    return area | QRect(MirroredPoint(area.topRight()), MirroredPoint(area.bottomLeft()));
-}
-
-template <typename Draw>
-void FacePainter::DrawMirrored(IndexedFaceImage& face, Draw draw) const {
-    draw(face, Identity);
-    if (m_mirror) draw(face, MirroredPoint);
+    if (m_strokeTool->Draws()) m_document.Restore(before);
 }
 
 void FacePainter::ApplyToTarget(void (*operation)(IndexedFaceImage&, QRect), const QString& text) {
     CancelStroke();
+    Place();
     IndexedFaceImage face = m_document.Picture();
     operation(face, TargetArea());
     m_document.Change(face, text);
@@ -187,15 +157,25 @@ void FacePainter::FlipVertical() { ApplyToTarget(paint::FlipVertical, tr("상하
 
 void FacePainter::Shift(int dx, int dy) {
     CancelStroke();
+    Place();
     IndexedFaceImage face = m_document.Picture();
     ShiftWrapped(face, TargetArea(), dx, dy);
     m_document.Change(face, tr("밀기"));
+}
+
+void FacePainter::SwapColours() {
+    CancelStroke();
+    Place();
+    IndexedFaceImage face = m_document.Picture();
+    if (paint::SwapColours(face, m_primary, m_secondary, TargetArea()) == 0) return;
+    m_document.Change(face, tr("두 색 맞바꾸기"));
 }
 
 FaceClip FacePainter::Copy() const { return CopyArea(m_document.Picture(), TargetArea()); }
 
 FaceClip FacePainter::Cut() {
     CancelStroke();
+    Place();
     FaceClip clip = Copy();
     IndexedFaceImage face = m_document.Picture();
     DrawRectangle(face, TargetArea().topLeft(), TargetArea().bottomRight(), m_secondary,
@@ -204,25 +184,89 @@ FaceClip FacePainter::Cut() {
     return clip;
 }
 
-void FacePainter::Paste(const FaceClip& clip) {
+void FacePainter::Paste(const FaceClip& clip, QPoint centre) {
     CancelStroke();
+    Place();
     if (clip.IsEmpty()) return;
-    IndexedFaceImage face = m_document.Picture();
-    const QRect covered = PasteClip(face, clip, TargetArea().topLeft());
-    m_document.Change(face, tr("붙여넣기"));
-    SetSelection(covered);
+    const QPoint origin = centre - QPoint(clip.size.width() / 2, clip.size.height() / 2);
+    const IndexedFaceImage& picture = m_document.Picture();
+    StartFloating(Floating{clip, origin, picture, picture, m_selection, tr("붙여넣기")});
 }
 
-QString FacePainter::StrokeText(PaintTool tool) const {
-    switch (tool) {
-        case PaintTool::Line:
-            return tr("직선");
-        case PaintTool::Rectangle:
-        case PaintTool::FilledRectangle:
-            return tr("사각형");
-        default:
-            return tr("연필");
+QRect FacePainter::FloatingArea() const {
+    return m_floating ? QRect(m_floating->origin, m_floating->clip.size) : QRect();
+}
+
+void FacePainter::Lift() {
+    CancelStroke();
+    if (m_floating || !m_selection) return;
+    const QRect area = *m_selection;
+    const IndexedFaceImage& picture = m_document.Picture();
+    Floating floating{CopyArea(picture, area), area.topLeft(), picture, picture, area,
+                      tr("선택 영역 옮기기")};
+    DrawRectangle(floating.base, area.topLeft(), area.bottomRight(), m_secondary,
+                  RectangleStyle::Filled);
+    StartFloating(std::move(floating));
+}
+
+void FacePainter::StartFloating(Floating floating) {
+    m_floating = std::move(floating);
+    ShowFloating(FloatingArea());
+    emit floatingChanged(true);
+}
+
+void FacePainter::MoveFloating(QPoint by) {
+    if (!m_floating || by.isNull()) return;
+    const QRect before = FloatingArea();
+    m_floating->origin += by;
+    ShowFloating(before);
+}
+
+IndexedFaceImage FacePainter::Composite() const {
+    IndexedFaceImage face = m_floating->base;
+    const FaceClip& clip = m_floating->clip;
+    const QRect covered = FloatingArea().intersected(FaceArea());
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+            const std::uint8_t pixel =
+                clip.At(x - m_floating->origin.x(), y - m_floating->origin.y());
+            if (m_transparentPaste && pixel == m_secondary) continue;
+            SetPixel(face, QPoint(x, y), pixel);
+        }
     }
+    return face;
+}
+
+void FacePainter::ShowFloating(QRect before) {
+    const QRect area = FloatingArea();
+    m_document.ShowStroke(Composite(), (before | area).intersected(FaceArea()));
+    SetSelection(area);
+}
+
+void FacePainter::Place() {
+    if (!m_floating) return;
+    const QRect area = FloatingArea();
+    const Floating floating = std::move(*m_floating);
+    m_floating.reset();
+    // The composite, as shown: the document already holds it.
+    m_document.Commit(floating.before, m_document.Picture(), floating.text);
+    SetSelection(area);
+    emit floatingChanged(false);
+}
+
+void FacePainter::Drop() {
+    if (!m_floating) return;
+    const Floating floating = std::move(*m_floating);
+    m_floating.reset();
+    m_document.Restore(floating.before);
+    SetSelection(floating.selectionBefore);
+    emit floatingChanged(false);
+}
+
+void FacePainter::SetTransparentPaste(bool on) {
+    if (on == m_transparentPaste) return;
+    m_transparentPaste = on;
+    if (m_floating) ShowFloating(FloatingArea());
 }
 
 }  // namespace marvkao::paint

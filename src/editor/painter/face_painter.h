@@ -6,31 +6,23 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "editor/painter/face_clip.h"
 #include "editor/painter/face_paint_document.h"
+#include "editor/painter/paint_tool.h"
 #include "facedata/face_image.h"
 
 namespace marvkao::paint {
 
-enum class PaintTool {
-    Pencil,
-    Line,
-    Rectangle,
-    FilledRectangle,
-    Fill,
-    Eyedropper,
-    ReplaceColour,
-    Select,
-};
-
-// The two colours in hand: the primary on the left mouse button, the secondary on the right.
-enum class ColourSlot { Primary, Secondary };
+// Where a drawing lands once more: a point of the face to its mirror image.
+using PointMap = QPoint (*)(QPoint);
 
 // The tools of the painter at work on a document: the chosen tool, the two colours, mirror
 // drawing, the selection and the clip. A mouse stroke arrives as Press, Move ... Release in face
-// pixel coordinates (any point, on the face or not) and becomes one undo step; the commands
+// pixel coordinates (any point, on the face or not), goes to the tool of the table (paint_tool.h)
+// and becomes one undo step; the commands
 // (flip, shift, cut, paste ...) are one step each. Works on the face the document shows.
 class FacePainter : public QObject {
     Q_OBJECT
@@ -45,12 +37,32 @@ public:
     bool Mirror() const { return m_mirror; }
     // With mirror on, everything drawn is drawn again mirrored about the vertical centre line.
     void SetMirror(bool on);
+    bool MirrorVertically() const { return m_mirrorVertically; }
+    // The same about the horizontal centre line; both on draw everything four times.
+    void SetMirrorVertically(bool on);
+    static constexpr int kMaxBrushSize = 8;
+    // The side of the square brush of the pencil, eraser, line and shapes: 1 ... 8.
+    int BrushSize() const { return m_brushSize; }
+    void SetBrushSize(int size);
+    // A freehand line of the pencil (brush 1) leaves out the corner pixel of every L-shaped step.
+    bool PixelPerfect() const { return m_pixelPerfect; }
+    void SetPixelPerfect(bool on);
 
     // The selected face pixels, if any (always on the face).
     std::optional<QRect> Selection() const { return m_selection; }
     void SetSelection(std::optional<QRect> area);
     // The selection, or the whole face without one.
     QRect TargetArea() const;
+
+    // For the tools: the document drawn on; `draw(face, map)` once, and again for each mirror
+    // image (mirror on either axis).
+    FacePaintDocument& Document() const { return m_document; }
+    void DrawSymmetric(IndexedFaceImage& face,
+                       const std::function<void(IndexedFaceImage&, PointMap)>& draw) const;
+    // The brush as it is put down in the image `map` makes.
+    QRect MappedBrush(PointMap map) const;
+    // The pixels a brush may cover between two corners, and their mirror images.
+    QRect SymmetricArea(QPoint corner, QPoint otherCorner) const;
 
     // A stroke. `pickColour` makes the stroke an eyedropper whatever the tool (Alt held).
     void Press(QPoint point, ColourSlot slot, bool pickColour = false);
@@ -64,50 +76,77 @@ public:
     void FlipHorizontal();
     void FlipVertical();
     void Shift(int dx, int dy);
+    // The pixels of the primary colour take the secondary and those of the secondary the
+    // primary.
+    void SwapColours();
     // The pixels of the selection (or the whole face) as a clip; cut fills them with the
     // secondary colour.
     FaceClip Copy() const;
     FaceClip Cut();
-    // Puts `clip` in at the selection's top-left corner (the face's without one), clipped to
-    // the face; the pasted pixels become the selection.
-    void Paste(const FaceClip& clip);
+    // Puts `clip` in as a floating selection centred on `centre` (whatever floats is placed
+    // first).
+    void Paste(const FaceClip& clip, QPoint centre);
+
+    // A floating selection: pixels above the face, shown in it but not yet part of it, that
+    // move as one (a lifted selection or a paste). Placing it records one undo step from the
+    // picture before the lift or paste; dropping it puts everything back as it was.
+    bool IsFloating() const { return m_floating.has_value(); }
+    // Where the floating pixels are (may reach past the face).
+    QRect FloatingArea() const;
+    // Takes the selected pixels off the face (leaving the secondary colour) as a floating
+    // selection.
+    void Lift();
+    void MoveFloating(QPoint by);
+    void Place();
+    void Drop();
+    // With transparent paste on, the secondary colour of a floating selection lets the face
+    // show through.
+    bool TransparentPaste() const { return m_transparentPaste; }
+    void SetTransparentPaste(bool on);
 
 signals:
     void toolChanged(PaintTool tool);
     void coloursChanged();
     void mirrorChanged(bool on);
+    void mirrorVerticallyChanged(bool on);
+    void brushSizeChanged(int size);
+    void pixelPerfectChanged(bool on);
     void selectionChanged();
+    void floatingChanged(bool floating);
 
 private:
-    struct Stroke {
-        PaintTool tool = PaintTool::Pencil;
-        std::uint8_t colour = 0;
-        QPoint start;
-        QPoint last;
-        QRect shape;  // the pixels the line or rectangle shown last may cover
-        IndexedFaceImage before{};
-        IndexedFaceImage working{};
+    struct Floating {
+        FaceClip clip;
+        QPoint origin;
+        IndexedFaceImage before{};  // the picture before the lift or paste
+        IndexedFaceImage base{};    // the picture under the floating pixels
+        std::optional<QRect> selectionBefore;
+        QString text;  // of the undo step it makes
     };
 
-    void PickColour(QPoint point, ColourSlot slot);
-    void DrawStrokeTo(QPoint point);
-    // Draws with `draw(face, point mapping)` once, and mirrored again when mirror is on.
-    template <typename Draw>
-    void DrawMirrored(IndexedFaceImage& face, Draw draw) const;
-    // The pixels between two corners, and their mirror image when mirror is on.
-    QRect AreaBetween(QPoint corner, QPoint otherCorner) const;
+    void StartFloating(Floating floating);
+    // The picture with the floating pixels on it.
+    IndexedFaceImage Composite() const;
+    // Shows the composite; `before` is the area the floating pixels covered until now.
+    void ShowFloating(QRect before);
+    // Forgets any stroke and floating selection: the document shows another face.
+    void ForgetFace();
     void ApplyToTarget(void (*operation)(IndexedFaceImage&, QRect), const QString& text);
-    QString StrokeText(PaintTool tool) const;
 
     FacePaintDocument& m_document;
     PaintTool m_tool = PaintTool::Pencil;
     std::uint8_t m_primary = 7;
     std::uint8_t m_secondary = 0;
     bool m_mirror = false;
+    bool m_mirrorVertically = false;
+    int m_brushSize = 1;
+    bool m_pixelPerfect = false;
     std::optional<QRect> m_selection;
-    std::optional<Stroke> m_stroke;
-    std::optional<ColourSlot> m_picking;  // an eyedropper stroke
-    std::optional<QPoint> m_selectStart;  // a selection stroke
+    std::optional<ToolStroke> m_stroke;
+    std::optional<Floating> m_floating;
+    bool m_transparentPaste = false;
+    // The tool of the stroke under way (the eyedropper while Alt picks colours).
+    const paint::Tool* m_strokeTool = nullptr;
 };
 
 }  // namespace marvkao::paint

@@ -12,6 +12,7 @@
 #include "editor/painter/face_paint_ops.h"
 #include "editor/painter/face_painter.h"
 #include "ui/painter/painter_blocks.h"
+#include "ui/painter/tool_icon.h"
 
 namespace marvkao::painter {
 
@@ -20,6 +21,8 @@ namespace {
 const QColor kGridColour(128, 128, 128);
 const QColor kDifferenceColour(255, 0, 255);
 const QColor kSelectionColour(255, 255, 255);
+// How far one notch of the wheel scrolls sideways (logical pixels).
+constexpr int kWheelStepPixels = 48;
 
 paint::ColourSlot SlotOf(Qt::MouseButton button) {
     return button == Qt::RightButton ? paint::ColourSlot::Secondary : paint::ColourSlot::Primary;
@@ -31,7 +34,6 @@ PainterCanvas::PainterCanvas(paint::FacePaintDocument& document, paint::FacePain
                              QWidget* parent)
     : QWidget(parent), m_document(document), m_painter(painter) {
     setMouseTracking(true);
-    setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&m_document, &paint::FacePaintDocument::pictureChanged, this,
@@ -45,6 +47,35 @@ PainterCanvas::PainterCanvas(paint::FacePaintDocument& document, paint::FacePain
         if (m_shownSelection) update(WidgetRectOf(*m_shownSelection));
     });
     m_shownSelection = m_painter.Selection();
+    connect(&m_painter, &paint::FacePainter::toolChanged, this, &PainterCanvas::UpdateCursor);
+    UpdateCursor();
+}
+
+void PainterCanvas::ShowUnderlay(const std::optional<IndexedFaceImage>& face, qreal opacity) {
+    if (face == m_underlay && opacity == m_underlayOpacity) return;
+    m_underlay = face;
+    m_underlayOpacity = std::clamp(opacity, 0.0, 1.0);
+    update();
+}
+
+void PainterCanvas::SetPanKeyHeld(bool held) {
+    if (held == m_panKeyHeld) return;
+    m_panKeyHeld = held;
+    UpdateCursor();
+}
+
+void PainterCanvas::UpdateCursor() {
+    if (m_panFrom) {
+        setCursor(Qt::ClosedHandCursor);
+    } else if (m_panKeyHeld) {
+        setCursor(Qt::OpenHandCursor);
+    } else {
+        setCursor(ToolCursor(paint::ToolFor(m_painter.Tool())));
+    }
+}
+
+void PainterCanvas::RefreshHover() {
+    if (m_lastMouse) ReportHover(mapFromGlobal(*m_lastMouse));
 }
 
 void PainterCanvas::SetZoom(int zoom) {
@@ -130,6 +161,11 @@ void PainterCanvas::paintEvent(QPaintEvent* event) {
         }
         const QRect facePixels = FacePixelsIn(deviceArea, m_zoom);
         PaintFaceBlocks(painter, shown, m_zoom, facePixels);
+        if (m_underlay) {
+            painter.setOpacity(m_underlayOpacity);
+            PaintFaceBlocks(painter, *m_underlay, m_zoom, facePixels);
+            painter.setOpacity(1);
+        }
         if (m_grid && m_zoom >= kGridMinZoom) PaintGrid(painter, facePixels);
         if (m_differences) PaintDifferences(painter, facePixels);
     }
@@ -180,6 +216,14 @@ void PainterCanvas::PaintSelection(QPainter& painter) const {
 }
 
 void PainterCanvas::mousePressEvent(QMouseEvent* event) {
+    const bool panButton =
+        event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_panKeyHeld);
+    if (panButton && !m_painter.InStroke()) {
+        m_panFrom = event->globalPosition();
+        UpdateCursor();
+        return;
+    }
+    if (m_panFrom) return;
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
     if (m_painter.InStroke()) return;  // the other button during a stroke
     const bool pickColour = event->modifiers().testFlag(Qt::AltModifier);
@@ -187,6 +231,14 @@ void PainterCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void PainterCanvas::mouseMoveEvent(QMouseEvent* event) {
+    m_lastMouse = event->globalPosition();
+    if (m_panFrom) {
+        const QPointF delta = *m_panFrom - event->globalPosition();
+        m_panFrom = event->globalPosition();
+        emit panRequested(delta.toPoint());
+        ReportHover(mapFromGlobal(event->globalPosition()));
+        return;
+    }
     ReportHover(event->position());
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
         m_painter.Move(FacePointAt(event->position()));
@@ -194,21 +246,34 @@ void PainterCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PainterCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_panFrom) {
+        if (event->buttons() & (Qt::LeftButton | Qt::MiddleButton)) return;
+        m_panFrom.reset();
+        UpdateCursor();
+        return;
+    }
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) return;  // one still held
     m_painter.Release(FacePointAt(event->position()));
 }
 
 void PainterCanvas::wheelEvent(QWheelEvent* event) {
-    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        const int notches = angle.y() / QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0) emit zoomRequested(m_zoom + notches, event->position());
+    } else if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        // Some systems turn Shift+wheel into a sideways wheel themselves.
+        const int steps = angle.y() != 0 ? angle.y() : angle.x();
+        emit panRequested(QPoint(-steps * kWheelStepPixels / QWheelEvent::DefaultDeltasPerStep, 0));
+    } else {
         event->ignore();  // the scroll area scrolls
         return;
     }
-    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
-    if (notches != 0) SetZoom(m_zoom + notches);
     event->accept();
 }
 
 void PainterCanvas::leaveEvent(QEvent* event) {
+    m_lastMouse.reset();
     emit hovered(std::nullopt);
     QWidget::leaveEvent(event);
 }

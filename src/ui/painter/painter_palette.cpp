@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "editor/painter/face_paint_document.h"
 #include "editor/painter/face_painter.h"
 #include "ui/painter/painter_blocks.h"
 
@@ -11,7 +12,6 @@ namespace marvkao::painter {
 
 namespace {
 
-constexpr int kColourCount = 8;
 constexpr int kGap = 4;
 
 }  // namespace
@@ -19,15 +19,75 @@ constexpr int kGap = 4;
 PainterPalette::PainterPalette(paint::FacePainter& painter, QWidget* parent)
     : QWidget(parent), m_painter(painter) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&m_painter, &paint::FacePainter::coloursChanged, this, qOverload<>(&QWidget::update));
+    for (int index = 0; index < kColourCount; ++index) {
+        auto* swatch = new QWidget(this);  // owned by the palette (Qt parent)
+        swatch->setAttribute(Qt::WA_TransparentForMouseEvents);
+        swatch->setGeometry(SwatchRect(index));
+        m_swatches[static_cast<std::size_t>(index)] = swatch;
+    }
+    connect(&m_painter, &paint::FacePainter::coloursChanged, this, [this] {
+        NameSwatches();
+        update();
+    });
+    paint::FacePaintDocument& document = m_painter.Document();
+    connect(&document, &paint::FacePaintDocument::pictureChanged, this, &PainterPalette::Recount);
+    connect(&document, &paint::FacePaintDocument::faceChanged, this, &PainterPalette::Recount);
+    Recount();
 }
+
+QString PainterPalette::ColourName(int index) {
+    switch (index) {
+        case 0:
+            return tr("검정");
+        case 1:
+            return tr("남색");
+        case 2:
+            return tr("빨강");
+        case 3:
+            return tr("갈색");
+        case 4:
+            return tr("초록");
+        case 5:
+            return tr("회청색");
+        case 6:
+            return tr("살구색");
+        default:
+            return tr("흰색");
+    }
+}
+
+void PainterPalette::Recount() {
+    std::array<int, kColourCount> counts{};
+    for (const std::uint8_t pixel : m_painter.Document().Picture()) {
+        if (pixel < kColourCount) ++counts[pixel];
+    }
+    if (counts == m_counts) return;
+    m_counts = counts;
+    NameSwatches();
+    update();
+}
+
+void PainterPalette::NameSwatches() {
+    const int primary = m_painter.Colour(paint::ColourSlot::Primary);
+    const int secondary = m_painter.Colour(paint::ColourSlot::Secondary);
+    for (int index = 0; index < kColourCount; ++index) {
+        QString name =
+            tr("색 %1: %2, %3 픽셀").arg(index + 1).arg(ColourName(index)).arg(PixelCount(index));
+        if (index == primary) name += tr(", 주 색");
+        if (index == secondary) name += tr(", 보조 색");
+        m_swatches[static_cast<std::size_t>(index)]->setAccessibleName(name);
+    }
+}
+
+int PainterPalette::CountHeight() const { return fontMetrics().height(); }
 
 QRect PainterPalette::SwatchRect(int index) const {
     return QRect(kGap + index * (kSwatchSize + kGap), kGap, kSwatchSize, kSwatchSize);
 }
 
 QSize PainterPalette::sizeHint() const {
-    return QSize(kGap + kColourCount * (kSwatchSize + kGap), kSwatchSize + 2 * kGap);
+    return QSize(kGap + kColourCount * (kSwatchSize + kGap),
+                 kSwatchSize + CountHeight() + 2 * kGap);
 }
 
 void PainterPalette::paintEvent(QPaintEvent*) {
@@ -49,6 +109,10 @@ void PainterPalette::paintEvent(QPaintEvent*) {
             painter.setPen(QPen(Qt::black, 1));
             painter.drawRect(dot);
         }
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect count(swatch.left() - kGap / 2, swatch.bottom() + 1, swatch.width() + kGap,
+                          CountHeight());
+        painter.drawText(count, Qt::AlignCenter, QString::number(PixelCount(index)));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 namespace marvkao::paint {
@@ -10,17 +11,26 @@ class FacePainter;
 
 namespace marvkao::painter {
 
-// The eight face colours in a row. A left click makes a colour the primary, a right click the
-// secondary; the primary is framed in black and white, the secondary marked by a dot.
+// The eight face colours in a row, each with the number of face pixels of that colour under
+// it. A left click makes a colour the primary, a right click the secondary; the primary is
+// framed in black and white, the secondary marked by a dot. Each swatch has a child object
+// named for screen readers ("색 3: 빨강, 412 픽셀").
 class PainterPalette : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSwatchSize = 28;
+    static constexpr int kColourCount = 8;
 
     explicit PainterPalette(paint::FacePainter& painter, QWidget* parent = nullptr);
 
     // The swatch of colour `index`.
     QRect SwatchRect(int index) const;
+    // How many face pixels have colour `index`.
+    int PixelCount(int index) const { return m_counts.at(static_cast<std::size_t>(index)); }
+    // The object a screen reader meets for colour `index`.
+    QWidget& Swatch(int index) const { return *m_swatches.at(static_cast<std::size_t>(index)); }
+    // The name of colour `index` ("빨강").
+    static QString ColourName(int index);
     QSize sizeHint() const override;
 
 protected:
@@ -28,7 +38,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void Recount();
+    void NameSwatches();
+    int CountHeight() const;
+
     paint::FacePainter& m_painter;
+    std::array<int, kColourCount> m_counts{};
+    std::array<QWidget*, kColourCount> m_swatches{};
 };
 
 }  // namespace marvkao::painter

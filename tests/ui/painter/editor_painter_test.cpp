@@ -5,13 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
-#include <QToolBar>
+#include <QToolButton>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include <QSlider>
 #include "bitmap_bytes.h"
 #include "editor_fixture.h"
 #include "image_compare.h"
@@ -20,6 +22,11 @@
 #include "ui/editor_actions.h"
 #include "ui/face_grid_geometry.h"
 #include "ui/face_painter_link.h"
+#include "ui/painter/painter_actions.h"
+#include "ui/painter/painter_blocks.h"
+#include "ui/painter/painter_canvas.h"
+#include "ui/painter/painter_reference_view.h"
+#include "ui/window_places.h"
 
 using marvkao::IndexedFaceImage;
 using marvkao::painter::PainterWindow;
@@ -87,11 +94,11 @@ protected:
     }
     // The painter's "그림 교체" button.
     void ClickPainterWrite() {
-        auto* toolBar = Painter()->findChild<QToolBar*>(QStringLiteral("PainterToolBar"));
-        ASSERT_NE(toolBar, nullptr);
-        QWidget* button =
-            toolBar->widgetForAction(Editor().Actions().Action(EditorCommand::ReplacePicture));
+        auto* button = Painter()->findChild<QToolButton*>(QStringLiteral("PainterWriteButton"));
         ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->defaultAction(),
+                  Editor().Actions().Action(EditorCommand::ReplacePicture));
+        ASSERT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         Settle();
     }
@@ -373,4 +380,144 @@ TEST_F(EditorPainterTest, PainterFromTheMenuOfAFaceDrawsOnThatFace) {
     ClickPainterWrite();
     EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_EQ(FaceFile(), marvkao::test::WithRecord(m_original, 7, marvkao::test::Encoded(drawn)));
+}
+
+namespace {
+
+// Where the painter opens beside the main window, for a screen of 1000 x 800.
+TEST(PlaceBesideTest, BesideTheMainWindowWhereThereIsRoomElseHidingTheLeast) {
+    const QRect screen(0, 0, 1000, 800);
+    struct Case {
+        const char* what;
+        QRect main;
+        QSize size;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(10, 20, 300, 400), QSize(500, 600), QPoint(310, 20)},
+        {"room only on the left", QRect(600, 20, 300, 400), QSize(500, 600), QPoint(100, 20)},
+        {"room only below", QRect(300, 0, 500, 300), QSize(400, 450), QPoint(300, 300)},
+        {"kept on the screen along the side", QRect(10, 500, 300, 250), QSize(500, 600),
+         QPoint(310, 200)},
+        {"no room anywhere: the least hidden", QRect(200, 100, 600, 600), QSize(500, 700),
+         QPoint(500, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint place = marvkao::PlaceBeside(c.main, c.size, screen);
+        EXPECT_EQ(place, c.expected) << place.x() << ", " << place.y();
+        EXPECT_TRUE(screen.contains(QRect(place, c.size)));
+    }
+}
+
+}  // namespace
+
+// The painter opens beside the editor; both windows come back where the user left them, the
+// painter with its size and zoom, at the next start.
+TEST_F(EditorPainterTest, WindowsOpenWhereTheyWereLeft) {
+    OpenWithFaces(20);
+    Editor().move(0, 0);
+    EditorKey(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_NE(Painter(), nullptr);
+    const QRect editorFrame = Editor().frameGeometry();
+    const QRect screen = Editor().screen()->availableGeometry();
+    // Placed before it is shown, when its frame is not known yet: off by the frame at most.
+    const QPoint expected = marvkao::PlaceBeside(editorFrame, Painter()->size(), screen);
+    EXPECT_LE((Painter()->pos() - expected).manhattanLength(), 16)
+        << Painter()->pos().x() << ", " << Painter()->pos().y();
+
+    Painter()->Canvas().SetZoom(5);
+    Painter()->setGeometry(40, 50, 500, 520);
+    Settle();
+    const QRect painterPlace = Painter()->geometry();
+    Editor().move(70, 30);
+    Settle();
+    Editor().close();
+    CloseEditor();
+
+    OpenEditor();
+    EXPECT_EQ(Editor().pos(), QPoint(70, 30));
+    EditorKey(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_NE(Painter(), nullptr);
+    EXPECT_EQ(Painter()->geometry(), painterPlace);
+    EXPECT_EQ(Painter()->Canvas().Zoom(), 5);
+}
+
+// "참고 얼굴...": a face of another face file, beside the canvas at its zoom and moving with it,
+// or seen through the picture at the chosen opacity.
+TEST_F(EditorPainterTest, ReferenceFaceBesideAndUnder) {
+    constexpr std::uint32_t kOtherSeed = 0x777u;
+    WriteFaceFile("KAODATA.MV", 12, kOtherSeed);
+    OpenWithFaces(20);  // KAOEX.MV: the second file in the list
+    EditorKey(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_NE(Painter(), nullptr);
+    auto& actions = Painter()->Actions();
+    using marvkao::painter::PainterCommand;
+    m_prompts.faceAnswers.push_back(UserPrompts::FaceChoice{0, 7});
+    actions.Action(PainterCommand::ReferenceFace)->trigger();
+    Settle();
+    ASSERT_EQ(m_prompts.faceFileLists.size(), 1u);
+    EXPECT_EQ(m_prompts.faceFileLists[0].size(), 2);
+    const IndexedFaceImage reference = FaceImage(7, kOtherSeed);
+    auto& view = Painter()->ReferenceView();
+    ASSERT_TRUE(view.isVisible());
+    EXPECT_EQ(view.Face(), reference);
+
+    // Beside: the same zoom, and where the canvas goes it goes.
+    auto& canvas = Painter()->Canvas();
+    for (const int zoom : {3, 6, 12}) {
+        canvas.SetZoom(zoom);
+        Settle();
+        EXPECT_EQ(view.size(), canvas.size());
+        EXPECT_EQ(view.mapTo(Painter(), QPoint(0, 0)) - canvas.mapTo(Painter(), QPoint(0, 0)),
+                  QPoint(canvas.width() + 8, 0));
+        const QImage grab = view.grab().toImage();
+        const QPoint face(20, 33);
+        EXPECT_EQ(grab.pixel(face.x() * zoom + zoom / 2, face.y() * zoom + zoom / 2) | 0xFF000000u,
+                  marvkao::painter::FaceColour(PixelOf(reference, face.x(), face.y())).rgb());
+    }
+
+    // Under: through the picture, as opaque as the slider says.
+    canvas.SetZoom(4);
+    actions.Action(PainterCommand::ReferenceUnder)->trigger();
+    Settle();
+    EXPECT_FALSE(view.isVisible());
+    const IndexedFaceImage& picture = PainterPicture();
+    QPoint differing(-1, -1);
+    for (int y = 0; y < 80 && differing.x() < 0; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (PixelOf(picture, x, y) != PixelOf(reference, x, y)) {
+                differing = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(differing.x(), 0);
+    const auto shownAt = [&] {
+        const QImage grab = canvas.grab().toImage();
+        return QColor(grab.pixel(differing.x() * 4 + 2, differing.y() * 4 + 2));
+    };
+    const QColor own = marvkao::painter::FaceColour(PixelOf(picture, differing.x(), differing.y()));
+    const QColor other =
+        marvkao::painter::FaceColour(PixelOf(reference, differing.x(), differing.y()));
+    Painter()->ReferenceOpacity().setValue(100);
+    Settle();
+    EXPECT_EQ(shownAt(), other);
+    Painter()->ReferenceOpacity().setValue(0);
+    Settle();
+    EXPECT_EQ(shownAt(), own);
+    Painter()->ReferenceOpacity().setValue(50);
+    Settle();
+    const QColor half = shownAt();
+    EXPECT_NEAR(half.red(), (own.red() + other.red()) / 2, 2);
+    EXPECT_NEAR(half.green(), (own.green() + other.green()) / 2, 2);
+    EXPECT_NEAR(half.blue(), (own.blue() + other.blue()) / 2, 2);
+
+    // A face the file does not hold: said so, the reference stays.
+    m_prompts.faceAnswers.push_back(UserPrompts::FaceChoice{0, 13});
+    actions.Action(PainterCommand::ReferenceFace)->trigger();
+    Settle();
+    ASSERT_FALSE(m_prompts.messages.empty());
+    EXPECT_NE(m_prompts.messages.back().text.indexOf(QStringLiteral("13")), -1);
+    EXPECT_EQ(view.Face(), reference);
 }

@@ -76,6 +76,13 @@ void PainterTest::Key(int key, Qt::KeyboardModifiers modifiers) {
     Settle();
 }
 
+void PainterTest::Paste() {
+    Key(Qt::Key_V, Qt::ControlModifier);
+    for (int round = 0; round < 1000 && m_window->PasteBusy(); ++round) QTest::qWait(5);
+    EXPECT_FALSE(m_window->PasteBusy()) << "the clipboard picture was not read in time";
+    Settle();
+}
+
 void PainterTest::Settle() {
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
 }

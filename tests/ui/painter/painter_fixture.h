@@ -37,6 +37,8 @@ public:
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void MoveTo(QPoint facePoint, Qt::MouseButtons buttons = Qt::NoButton);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Ctrl+V, and waits until the picture on the clipboard has been read.
+    void Paste();
     // Runs pending events (painting).
     static void Settle();
 

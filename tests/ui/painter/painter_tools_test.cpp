@@ -111,6 +111,50 @@ testing::AssertionResult EveryPixel(const IndexedFaceImage& face,
 
 const Points kBurst = {{2, 2}, {61, 3}, {9, 77}, {50, 70}, {50, 10}};
 
+// A freehand staircase, one pixel at a time: right, down, right, down ...
+const Points kStaircase = {{10, 10}, {11, 10}, {11, 11}, {12, 11}, {12, 12},
+                           {13, 12}, {13, 13}, {14, 13}, {14, 14}};
+
+// The pixels of colour 7 are an ellipse in `box`: symmetric about the box's middle, touching
+// its four sides, nothing outside it; filled (every row one unbroken run, the middle drawn) or
+// an outline (the middle left, each drawn pixel next to an undrawn one).
+testing::AssertionResult IsEllipse(const IndexedFaceImage& face, QRect box, bool filled) {
+    const auto drawn = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < kFaceWidth && y < kFaceHeight && PixelOf(face, x, y) == 7;
+    };
+    bool top = false, bottom = false, left = false, right = false;
+    for (int y = 0; y < kFaceHeight; ++y) {
+        int runs = 0;
+        for (int x = 0; x < kFaceWidth; ++x) {
+            if (!drawn(x, y)) continue;
+            if (!box.contains(x, y))
+                return testing::AssertionFailure() << x << ", " << y << " outside";
+            const int mirrorX = box.left() + box.right() - x;
+            const int mirrorY = box.top() + box.bottom() - y;
+            if (!drawn(mirrorX, y) || !drawn(x, mirrorY)) {
+                return testing::AssertionFailure() << x << ", " << y << " has no mirror image";
+            }
+            if (!drawn(x - 1, y)) ++runs;
+            top |= y == box.top();
+            bottom |= y == box.bottom();
+            left |= x == box.left();
+            right |= x == box.right();
+            const bool inner =
+                drawn(x - 1, y) && drawn(x + 1, y) && drawn(x, y - 1) && drawn(x, y + 1);
+            if (!filled && inner)
+                return testing::AssertionFailure() << x << ", " << y << " is inside";
+        }
+        if (filled && runs > 1) return testing::AssertionFailure() << "row " << y << " is broken";
+    }
+    if (!(top && bottom && left && right))
+        return testing::AssertionFailure() << "a side is not touched";
+    if (drawn(box.left(), box.top())) return testing::AssertionFailure() << "the corner is drawn";
+    if (drawn(box.center().x(), box.center().y()) != filled) {
+        return testing::AssertionFailure() << "the middle is wrong";
+    }
+    return testing::AssertionSuccess();
+}
+
 std::vector<ToolCase> ToolCases() {
     return {
         {"PencilBurstLeavesNoGap", FilledFace(0),
@@ -246,9 +290,15 @@ std::vector<ToolCase> ToolCases() {
              picture.fill(QColor::fromRgb(marvkao::FacePaletteArgb()[5]));
              picture.setPixel(0, 0, qRgb(250, 250, 250));  // not a face colour: nearest is 7
              QGuiApplication::clipboard()->setImage(picture);
-             test.Key(Qt::Key_M);
-             test.Stroke({{54, 70}, {56, 72}});
-             test.Key(Qt::Key_V, Qt::ControlModifier);
+             test.Paste();  // floating at the middle: 20 x 30 from (22, 25)
+             for (int step = 0; step < 4; ++step) test.Key(Qt::Key_Right, Qt::ShiftModifier);
+             for (int step = 0; step < 5; ++step) test.Key(Qt::Key_Down, Qt::ShiftModifier);
+             test.Key(Qt::Key_Down);
+             test.Key(Qt::Key_Down);
+             test.Key(Qt::Key_Down);
+             test.Key(Qt::Key_Down);
+             test.Key(Qt::Key_Down);
+             test.Key(Qt::Key_Return);  // placed at (54, 70)
          },
          [](const IndexedFaceImage& face) {
              return EveryPixel(face, [](int x, int y) {
@@ -262,8 +312,9 @@ std::vector<ToolCase> ToolCases() {
              test.Stroke({{0, 0}, {7, 3}});
              test.Click({60, 0}, Qt::RightButton, Qt::AltModifier);  // secondary: colour 7
              test.Key(Qt::Key_X, Qt::ControlModifier);
-             test.Stroke({{40, 40}, {40, 40}});
-             test.Key(Qt::Key_V, Qt::ControlModifier);
+             test.Paste();                       // floating at the middle: 8 x 4 from (28, 38)
+             test.Stroke({{29, 39}, {41, 41}});  // dragged by (12, 2)
+             test.Click({5, 60});                // a click outside places it
          },
          [](const IndexedFaceImage& face) {
              return EveryPixel(face, [](int x, int y) {
@@ -271,6 +322,128 @@ std::vector<ToolCase> ToolCases() {
                  if (x >= 40 && x < 48 && y >= 40 && y < 44) return 0;
                  return x / 8;
              });
+         }},
+        {"EraserPaintsTheSecondary", FilledFace(3),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_E);
+             test.Stroke({{1, 1}, {5, 1}});
+             test.Stroke({{1, 3}, {2, 3}}, Qt::RightButton);  // the right button: the primary
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int y) {
+                 if (y == 1 && x >= 1 && x <= 5) return 0;
+                 return y == 3 && x >= 1 && x <= 2 ? 7 : 3;
+             });
+         }},
+        {"PencilWithABrushOfFour", FilledFace(0),
+         [](PainterTest& test) {
+             for (int step = 0; step < 3; ++step) test.Key(Qt::Key_BracketRight);
+             test.Click({10, 10});
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(
+                 face, [](int x, int y) { return x >= 9 && x <= 12 && y >= 9 && y <= 12 ? 7 : 0; });
+         }},
+        {"BrushSizeStaysWithinOneAndEight", FilledFace(0),
+         [](PainterTest& test) {
+             for (int step = 0; step < 12; ++step) test.Key(Qt::Key_BracketRight);
+             test.Click({20, 20});
+             for (int step = 0; step < 12; ++step) test.Key(Qt::Key_BracketLeft);
+             test.Click({50, 60});
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int y) {
+                 if (x == 50 && y == 60) return 7;
+                 return x >= 17 && x <= 24 && y >= 17 && y <= 24 ? 7 : 0;
+             });
+         }},
+        {"LineWithABrushOfThree", FilledFace(0),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_BracketRight);
+             test.Key(Qt::Key_BracketRight);
+             test.Key(Qt::Key_L);
+             test.Stroke({{10, 20}, {30, 20}});
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int y) {
+                 return y >= 19 && y <= 21 && x >= 9 && x <= 31 ? 7 : 0;
+             });
+         }},
+        {"PixelPerfectFreehandLeavesNoCorners", FilledFace(0),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_P);
+             test.Stroke(kStaircase);
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face,
+                               [](int x, int y) { return x == y && x >= 10 && x <= 14 ? 7 : 0; });
+         }},
+        {"WithoutPixelPerfectTheCornersStay", FilledFace(0),
+         [](PainterTest& test) { test.Stroke(kStaircase); },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int y) {
+                 return x >= 10 && x <= 14 && (y == x || y == x - 1) && y >= 10 ? 7 : 0;
+             });
+         }},
+        {"EllipseTouchesItsBoxAndIsThin", FilledFace(0),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_U);
+             test.Stroke({{10, 10}, {40, 40}, {30, 20}});
+         },
+         [](const IndexedFaceImage& face) {
+             return IsEllipse(face, QRect(10, 10, 21, 11), false);
+         }},
+        {"FilledEllipse", FilledFace(0),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_U, Qt::ShiftModifier);
+             test.Stroke({{30, 20}, {10, 10}});
+         },
+         [](const IndexedFaceImage& face) { return IsEllipse(face, QRect(10, 10, 21, 11), true); }},
+        {"FourWaySymmetry", FilledFace(0),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_X);
+             test.Key(Qt::Key_X, Qt::ShiftModifier);
+             test.Stroke({{3, 5}, {4, 5}});
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int y) {
+                 return (x == 3 || x == 4 || x == 59 || x == 60) && (y == 5 || y == 74) ? 7 : 0;
+             });
+         }},
+        {"TopBottomSymmetryWithABrush", FilledFace(0),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_X, Qt::ShiftModifier);
+             test.Key(Qt::Key_BracketRight);
+             test.Click({30, 0});
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int y) {
+                 return (x == 30 || x == 31) && (y <= 1 || y >= 78) ? 7 : 0;
+             });
+         }},
+        {"SwapTwoColoursInTheSelection", Stripes(),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_3);                                     // primary: colour 2
+             test.Click({25, 70}, Qt::RightButton, Qt::AltModifier);  // secondary: colour 3
+             test.Key(Qt::Key_M);
+             test.Stroke({{20, 10}, {30, 19}});
+             test.Key(Qt::Key_C, Qt::ShiftModifier);
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int y) {
+                 const bool selected = x >= 20 && x <= 30 && y >= 10 && y <= 19;
+                 if (!selected) return x / 8;
+                 return x / 8 == 2 ? 3 : 2;
+             });
+         }},
+        {"SwapTwoColoursOnTheWholeFace", Stripes(),
+         [](PainterTest& test) {
+             test.Key(Qt::Key_1);  // primary: colour 0, secondary: colour 0 too
+             test.Click({60, 0}, Qt::RightButton, Qt::AltModifier);  // secondary: colour 7
+             test.Key(Qt::Key_C, Qt::ShiftModifier);
+         },
+         [](const IndexedFaceImage& face) {
+             return EveryPixel(face, [](int x, int) { return x < 8 ? 7 : x >= 56 ? 0 : x / 8; });
          }},
     };
 }
@@ -299,8 +472,11 @@ TEST_F(PainterTest, CopyOnOneFacePastesIntoAnother) {
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_C, Qt::ControlModifier);
     ShowFace(FilledFace(2), 2);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    Paste();
     EXPECT_EQ(Picture(), first);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Picture(), first);
+    EXPECT_EQ(m_document.ActiveStack().count(), 1);
 }
 
 // A paste with nothing on the clipboard changes nothing and records no step.
@@ -308,7 +484,7 @@ TEST_F(PainterTest, PasteWithoutAPictureDoesNothing) {
     QGuiApplication::clipboard()->clear();
     ShowFace(Stripes());
     OpenWindow();
-    Key(Qt::Key_V, Qt::ControlModifier);
+    Paste();
     EXPECT_EQ(Picture(), Stripes());
     EXPECT_EQ(m_document.ActiveStack().count(), 0);
 }
