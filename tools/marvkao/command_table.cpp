@@ -173,11 +173,6 @@ std::size_t RequiredOperandCount(const CommandSpec& command) {
     return CountWords(command.operands, true);
 }
 
-std::size_t RequiredOperandCount(const CommandSpec& command) {
-    return OperandCount(command) - static_cast<std::size_t>(std::count(
-                                       command.operands.begin(), command.operands.end(), '['));
-}
-
 std::optional<int> ParseScale(std::string_view text) {
     const std::optional<int> value = ParsePositiveNumber(text);
     if (!value || *value > kMaxContactSheetScale) return std::nullopt;
