@@ -1,10 +1,10 @@
 #include "imageio/face_picture_load.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <cstring>
 #include <vector>
 
+#include "imageio/picture_source.h"
 #include "picture/bitmap_face_mapping.h"
 
 namespace marvkao {
@@ -17,14 +17,6 @@ constexpr qint64 kMaxBitmapFileBytes = 32 * 1024 * 1024;
 
 PictureLoadError WrongSize(QSize actualSize) {
     return {PictureLoadProblem::WrongSize, actualSize, {}};
-}
-
-PictureLoadError ReaderFailure(const QImageReader& reader) {
-    const bool cannotOpen = reader.error() == QImageReader::FileNotFoundError ||
-                            reader.error() == QImageReader::DeviceError;
-    return {cannotOpen ? PictureLoadProblem::CannotOpen : PictureLoadProblem::NotAPicture,
-            {},
-            reader.errorString()};
 }
 
 PictureLoadError NotAPicture(const QString& detail) {
@@ -53,21 +45,11 @@ Result<FacePaletteMapping, PictureLoadError> LoadBitmapFile(QFile& file) {
     return WrongSize(QSize(refusal.size.width, refusal.size.height));
 }
 
-// Any other format, with Qt's readers; a file that Qt would read as a bitmap without the "BM"
-// signature is refused, so no bitmap reaches Qt's reader.
+// Any other format, read only when it holds its whole picture (LoadPictureSource).
 Result<FacePaletteMapping, PictureLoadError> LoadWithQt(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);  // a PNG named .bmp is a PNG
-    const QByteArray format = reader.format();
-    if (format == "bmp" || format == "dib") {
-        return NotAPicture(QStringLiteral("a bitmap without the BM signature"));
-    }
-    // Refuse a picture of another size before decoding it, when the format tells the size.
-    const QSize announcedSize = reader.size();
-    if (announcedSize.isValid() && announcedSize != kFaceSize) return WrongSize(announcedSize);
-    const QImage image = reader.read();
-    if (image.isNull()) return ReaderFailure(reader);
-    return MapImageToFacePalette(image);
+    const auto source = LoadPictureSource(path, kFaceSize);
+    if (!source) return source.error();
+    return MapImageToFacePalette(source.value().image);
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ inline QString WrongPictureSize(int width, int height) {
         .arg(width)
         .arg(height);
 }
+inline QString PictureTooLarge(int width, int height) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text",
+                                "그림의 크기가 %1 × %2입니다. 1억 화소보다 큰 그림은 열 수 "
+                                "없습니다."))
+        .arg(width)
+        .arg(height);
+}
 inline QString ApproximatedPixels(std::size_t count) {
     return TrCount(
         QT_TRANSLATE_N_NOOP("ui_text", "%n개의 픽셀을 가장 가까운 얼굴 색으로 바꾸었습니다."),

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "commands.h"
+#include "fit_options.h"
 #include "imageio/contact_sheet.h"
 
 namespace marvkao::cli {
@@ -23,6 +24,21 @@ const std::vector<OptionSpec>& OptionTable() {
          "the names list (MarvData.txt): lines of name=number, code page 949 or UTF-8", nullptr},
         {"scale", "", "N", "", CheckScale},
         {"map", "", "", "", nullptr},
+        {"fit", "", "",
+         "(convert, import) any picture of any size: the frame scaled to 64 x 80 in linear light "
+         "and\nmatched to the face colours; the options below need it",
+         nullptr},
+        {"crop", "", "X,Y,W,H", "the frame in picture pixels (default: the largest centred 4:5)",
+         CheckCrop},
+        {"match", "", "de2000|lab|rgb", "nearest colour by CIEDE2000 (default), CIELAB or sRGB",
+         CheckMatch},
+        {"dither", "", "METHOD", "none (default), atkinson, fs, jjn, bayer4 or bayer8",
+         CheckDither},
+        {"strength", "", "0-100", "percent of the dithering error carried (default 100)",
+         CheckStrength},
+        {"brightness", "", "-100-100", "brightness before matching (default 0)", CheckAdjustment},
+        {"contrast", "", "-100-100", "contrast before matching (default 0)", CheckAdjustment},
+        {"saturation", "", "-100-100", "saturation before matching (default 0)", CheckAdjustment},
         {"against", "", "FILE", "", nullptr},
         {"png", "", "OUT.png", "", nullptr},
         {"from", "", "FILE", "", nullptr},
@@ -49,14 +65,16 @@ const std::vector<CommandSpec>& CommandTable() {
          RunExport},
         {"import",
          "FACEFILE ID PICTURE",
-         {"map"},
+         {"map", "fit", "crop", "match", "dither", "strength", "brightness", "contrast",
+          "saturation"},
          "writes the picture over face ID. Without --map the picture must be a bitmap that\n"
          "\"그림 열기\" accepts (64 x 80, 8 bits per pixel, 8 colours used; pixel values are "
          "colour\n"
          "indices). With --map any 64 x 80 picture (PNG, BMP, GIF, ...) is mapped by colour: face\n"
          "colours keep their index, other colours take the nearest face colour (Euclidean "
          "distance\n"
-         "in RGB; alpha is ignored). Before the first write a copy FACEFILE.bak is kept; when it\n"
+         "in RGB; alpha is ignored). With --fit any picture of any size is cropped, scaled and\n"
+         "dithered into a face (see --fit). Before the first write a copy FACEFILE.bak is kept; when it\n"
          "cannot be made, nothing is written.",
          false,
          RunImport},
@@ -69,8 +87,9 @@ const std::vector<CommandSpec>& CommandTable() {
          RunSheet},
         {"convert",
          "PICTURE OUT.bmp",
-         {},
-         "any 64 x 80 picture to the face colours, saved as .bmp (the accepted form) or .png",
+         {"fit", "crop", "match", "dither", "strength", "brightness", "contrast", "saturation"},
+         "any 64 x 80 picture to the face colours, saved as .bmp (the accepted form) or .png;\n"
+         "with --fit a picture of any size (PNG, JPEG, BMP, GIF, WebP, TIFF)",
          false,
          RunConvert},
         {"diff",

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "face_file_access.h"
+#include "fit_options.h"
 #include "imageio/face_picture_load.h"
 #include "picture/bitmap_import.h"
 #include "picture/face_backup.h"
@@ -54,6 +55,14 @@ Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& pictur
     return PreparedPicture{mapped.value().image, MappingNote(mapped.value())};
 }
 
+// Any picture, cropped, scaled and dithered into a face.
+Result<PreparedPicture, std::string> ReadFittedPicture(const std::string& picturePath,
+                                                       const FitRequest& request) {
+    const auto face = FitPicture(picturePath, request);
+    if (!face) return face.error();
+    return PreparedPicture{face.value(), FitNote(request)};
+}
+
 // One line for a face that could not be replaced; the refusals before the write say that
 // nothing was written.
 std::string ReplaceRefusal(ReplaceFaceError error, int id, const std::string& faceFilePath) {
@@ -88,8 +97,11 @@ CommandStatus RunImport(const CommandLine& commandLine) {
     const auto id = ParseFaceId(commandLine.operands[1], faces.value(), faceFilePath);
     if (!id) return id.error();
 
-    const auto picture =
-        commandLine.Has("map") ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
+    const auto fit = ReadFitRequest(commandLine);
+    if (!fit) return fit.error();
+    const auto picture = fit.value()           ? ReadFittedPicture(picturePath, *fit.value())
+                         : commandLine.Has("map") ? ReadMappedPicture(picturePath)
+                                                  : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
 
     if (const auto replaced = ReplaceFace(faceFilePath, id.value(), picture.value().image);
