@@ -115,6 +115,99 @@ std::optional<PictureFileFault> CheckGif(Bytes bytes) {
     }
 }
 
+// A TIFF's directories, the values they point at and its strips or tiles, all inside the file.
+class TiffWalker {
+public:
+    TiffWalker(Bytes bytes, bool bigEndian) : m_bytes(bytes), m_bigEndian(bigEndian) {}
+
+    std::optional<PictureFileFault> Check() {
+        std::uint64_t directory = Read(4, 4);
+        for (int count = 0; directory != 0; ++count) {
+            if (count == kMaxDirectories || directory < 8) return PictureFileFault::Damaged;
+            if (!Holds(directory, 2)) return PictureFileFault::EndsEarly;
+            const std::uint64_t entries = Read(directory, 2);
+            if (!Holds(directory + 2, entries * 12 + 4)) return PictureFileFault::EndsEarly;
+            if (auto fault = CheckEntries(directory + 2, entries)) return fault;
+            directory = Read(directory + 2 + entries * 12, 4);
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kMaxDirectories = 64;
+
+    bool Holds(std::uint64_t at, std::uint64_t size) const {
+        return at <= m_bytes.size() && size <= m_bytes.size() - at;
+    }
+
+    std::uint64_t Read(std::uint64_t at, int size) const {
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i) {
+            const std::uint64_t byte = m_bytes[at + std::uint64_t(i)];
+            value |= m_bigEndian ? byte << (8 * (size - 1 - i)) : byte << (8 * i);
+        }
+        return value;
+    }
+
+    static int TypeSize(std::uint64_t type) {
+        switch (type) {
+            case 3:
+            case 8:
+                return 2;
+            case 4:
+            case 9:
+            case 11:
+                return 4;
+            case 5:
+            case 10:
+            case 12:
+                return 8;
+            default:
+                return 1;
+        }
+    }
+
+    // The values of an entry: where they lie (in the entry itself when they fit in 4 bytes).
+    std::optional<std::uint64_t> ValuesAt(std::uint64_t entry) const {
+        const std::uint64_t size = TypeSize(Read(entry + 2, 2)) * Read(entry + 4, 4);
+        if (size <= 4) return entry + 8;
+        const std::uint64_t at = Read(entry + 8, 4);
+        if (!Holds(at, size)) return std::nullopt;
+        return at;
+    }
+
+    std::optional<PictureFileFault> CheckEntries(std::uint64_t first, std::uint64_t entries) {
+        std::uint64_t offsets = 0, counts = 0, offsetCount = 0, countCount = 0;
+        int offsetSize = 4, countSize = 4;
+        for (std::uint64_t i = 0; i < entries; ++i) {
+            const std::uint64_t entry = first + i * 12;
+            const auto values = ValuesAt(entry);
+            if (!values) return PictureFileFault::EndsEarly;
+            const std::uint64_t tag = Read(entry, 2);
+            const int size = TypeSize(Read(entry + 2, 2));
+            if (tag == 273 || tag == 324) {
+                offsets = *values, offsetCount = Read(entry + 4, 4), offsetSize = size;
+            } else if (tag == 279 || tag == 325) {
+                counts = *values, countCount = Read(entry + 4, 4), countSize = size;
+            }
+        }
+        if (offsetCount != countCount || (offsetSize != 2 && offsetSize != 4) ||
+            (countSize != 2 && countSize != 4)) {
+            return offsetCount == 0 && countCount == 0 ? std::nullopt
+                                                       : std::optional(PictureFileFault::Damaged);
+        }
+        for (std::uint64_t i = 0; i < offsetCount; ++i) {
+            const std::uint64_t at = Read(offsets + i * offsetSize, offsetSize);
+            const std::uint64_t size = Read(counts + i * countSize, countSize);
+            if (!Holds(at, size)) return PictureFileFault::EndsEarly;
+        }
+        return std::nullopt;
+    }
+
+    Bytes m_bytes;
+    bool m_bigEndian;
+};
+
 // The RIFF container's size against the file's.
 std::optional<PictureFileFault> CheckWebP(Bytes bytes) {
     const std::uint32_t riffSize = std::uint32_t{bytes[4]} | (std::uint32_t{bytes[5]} << 8) |
@@ -130,6 +223,10 @@ std::optional<PictureFileFault> CheckPictureFile(Bytes bytes) {
     if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) return CheckPng(bytes);
     if (StartsWith(bytes, "\xFF\xD8")) return CheckJpeg(bytes);
     if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a")) return CheckGif(bytes);
+    if (StartsWith(bytes, "II*\0") || StartsWith(bytes, "MM\0*")) {
+        if (bytes.size() < 8) return PictureFileFault::EndsEarly;
+        return TiffWalker(bytes, bytes[0] == 'M').Check();
+    }
     if (StartsWith(bytes, "RIFF") && bytes.size() >= 12 &&
         std::memcmp(bytes.data() + 8, "WEBP", 4) == 0) {
         return CheckWebP(bytes);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Checks that a PNG, JPEG, GIF or WebP file holds all the data its own structure announces,
+// Checks that a PNG, JPEG, GIF, WebP or TIFF file holds all the data its own structure announces,
 // before a decoder sees it: image readers fill in what is missing at the end of a file that was
 // cut short and report success.
 
@@ -17,7 +17,7 @@ enum class PictureFileFault {
 };
 
 // What is wrong with `bytes`, by the format its signature names; nothing for a complete file and
-// for formats not checked here (TIFF, BMP and others are checked by their readers).
+// for formats not checked here (BMP and others are checked by their readers).
 std::optional<PictureFileFault> CheckPictureFile(std::span<const std::uint8_t> bytes);
 
 std::string_view DescribePictureFileFault(PictureFileFault fault);
