@@ -1,6 +1,7 @@
 #include "ui/picture_conversion_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -139,7 +140,7 @@ void PictureConversionDialog::BuildControls() {
         connect(slider, &QSlider::valueChanged, this, &PictureConversionDialog::RequestPreview);
     }
     connect(m_comparisonRow, &ConversionResultView::faceClicked, m_methodList,
-            &QListWidget::setCurrentRow);
+            [this](int row) { m_methodList->setCurrentRow(row); });
 }
 
 void PictureConversionDialog::ShowSettings(const ConversionSettings& settings) {

@@ -74,7 +74,7 @@ inline QString PictureSaveFilter() {
 }
 inline QString PictureOpenFilter() {
     return Tr(
-        QT_TRANSLATE_NOOP("ui_text", "그림 파일(*.png *.bmp *.gif *.jpg *.jpeg);;모든 파일(*)"));
+        QT_TRANSLATE_NOOP("ui_text", "그림 파일(*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;모든 파일(*)"));
 }
 inline QString PictureReadFailed() { return NamesReadFailed(); }
 inline QString WrongPictureSize(int width, int height) {

@@ -41,6 +41,7 @@ class PictureConversionTest : public EditorTest {
 protected:
     void SetUp() override {
         m_original = WriteFaceFile("KAODATA.MV", kFaceCount);
+        WriteNames("");
         StoreGameFolder(GameFolder());
         OpenEditor();
     }
@@ -61,11 +62,17 @@ protected:
     // Ctrl+I with `path` chosen; the conversion window once its first result shows.
     PictureConversionDialog* OpenWithCtrlI(const QString& path) {
         m_prompts.openFileAnswers.push_back(path);
-        QTest::keyClick(&Editor(), Qt::Key_I, Qt::ControlModifier);
-        Settle();
+        PressCtrlI();
         auto* dialog = Editor().findChild<PictureConversionDialog*>();
         if (dialog != nullptr) WaitForResult(*dialog);
         return dialog;
+    }
+
+    // Ctrl+I on the editor window, made the active window as a user's click would.
+    void PressCtrlI() {
+        QApplication::setActiveWindow(&Editor());
+        QTest::keyClick(&Editor(), Qt::Key_I, Qt::ControlModifier);
+        Settle();
     }
 
     static void WaitForResult(const PictureConversionDialog& dialog) {
@@ -156,10 +163,11 @@ TEST_F(PictureConversionTest, FrameFollowsTheMouseAndOkTakesThatFrame) {
     EXPECT_EQ(dialog->Frame().y, 0);  // already as tall as the picture
     EXPECT_EQ(dialog->Frame().width, 160);
 
-    // Drag the bottom right handle up and left: smaller, 4 : 5 kept, the top left stays.
+    // Drag the bottom right handle up and left: smaller, 4 : 5 kept (the larger of the two
+    // sides the pointer asks for: 80 across, 90 * 4 / 5 down), the top left stays.
     const FrameRect moved = dialog->Frame();
     const QPointF corner = view.ToWidget({moved.x + moved.width, moved.y + moved.height});
-    Drag(view, corner.toPoint(), (corner - QPointF(80 * scale, 20 * scale)).toPoint());
+    Drag(view, corner.toPoint(), (corner - QPointF(80 * scale, 110 * scale)).toPoint());
     const FrameRect resized = dialog->Frame();
     EXPECT_NEAR(resized.width / resized.height, 0.8, 1e-9);
     EXPECT_NEAR(resized.width, 80, 1.0 / scale + 0.01);
@@ -223,6 +231,10 @@ TEST_F(PictureConversionTest, DroppedPictureOfAnySizeOpensTheWindow) {
     const QString path = Photo(90, 90, "drop.webp");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(520, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(&Editor(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(520, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Editor(), &drop);
     Settle();
@@ -243,7 +255,7 @@ TEST_F(PictureConversionTest, DamagedPictureClosesTheWindowWithTheMessage) {
     bytes[bytes.size() * 3 / 4 + 1] = 0xD9;
     marvkao::test::WriteAllBytes(path.toStdString(), bytes);
     m_prompts.openFileAnswers.push_back(path);
-    QTest::keyClick(&Editor(), Qt::Key_I, Qt::ControlModifier);
+    PressCtrlI();
     QElapsedTimer timer;
     timer.start();
     while (m_prompts.messages.empty() && timer.elapsed() < 20000) {
