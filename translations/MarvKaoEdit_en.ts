@@ -113,6 +113,85 @@
     </message>
 </context>
 <context>
+    <name>PictureConversionDialog</name>
+    <message>
+        <source>디더링 없음</source>
+        <translation>No dithering</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>앳킨슨</source>
+        <translation>Atkinson</translation>
+    </message>
+    <message>
+        <source>플로이드-스타인버그</source>
+        <translation>Floyd–Steinberg</translation>
+    </message>
+    <message>
+        <source>FS</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>자비스-주디스-닌케</source>
+        <translation>Jarvis–Judice–Ninke</translation>
+    </message>
+    <message>
+        <source>JJN</source>
+        <translation>JJN</translation>
+    </message>
+    <message>
+        <source>베이어 4×4</source>
+        <translation>Bayer 4×4</translation>
+    </message>
+    <message>
+        <source>베이어 4</source>
+        <translation>Bayer 4</translation>
+    </message>
+    <message>
+        <source>베이어 8×8</source>
+        <translation>Bayer 8×8</translation>
+    </message>
+    <message>
+        <source>베이어 8</source>
+        <translation>Bayer 8</translation>
+    </message>
+    <message>
+        <source>다른 그림 가져오기</source>
+        <translation>Import Another Picture</translation>
+    </message>
+    <message>
+        <source>그림을 읽는 중...</source>
+        <translation>Reading the picture...</translation>
+    </message>
+    <message>
+        <source>색 맞춤</source>
+        <translation>Colour match</translation>
+    </message>
+    <message>
+        <source>강도</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>밝기</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>대비</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>%1 × %2 화소</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>marvkao::paint::FacePainter</name>
     <message>
         <source>채우기</source>
@@ -356,10 +435,6 @@
         <translation>Bitmap files (*.bmp);;PNG files (*.png)</translation>
     </message>
     <message>
-        <source>그림 파일(*.png *.bmp *.gif *.jpg *.jpeg);;모든 파일(*)</source>
-        <translation>Picture files (*.png *.bmp *.gif *.jpg *.jpeg);;All files (*)</translation>
-    </message>
-    <message>
         <source>그림의 크기가 %1 × %2입니다. 64 × 80 크기의 그림이 필요합니다.</source>
         <translation>The picture is %1 × %2 pixels. A picture of 64 × 80 pixels is needed.</translation>
     </message>
@@ -376,6 +451,14 @@
             <numerusform>%n pixel left unset by the picture file was filled with its colour 0.</numerusform>
             <numerusform>%n pixels left unset by the picture file were filled with its colour 0.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>그림 파일(*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;모든 파일(*)</source>
+        <translation>Picture files (*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;All files (*)</translation>
+    </message>
+    <message>
+        <source>그림의 크기가 %1 × %2입니다. 1억 화소보다 큰 그림은 열 수 없습니다.</source>
+        <translation>The picture is %1 × %2 pixels. Pictures over 100 megapixels cannot be opened.</translation>
     </message>
 </context>
 </TS>
