@@ -61,10 +61,9 @@ LinearRgb Clamped(const LinearRgb& colour) {
             std::clamp(colour.blue, 0.0f, 1.0f)};
 }
 
-std::uint8_t NearestByRgb(const LinearRgb& colour, const MatchPalette& palette) {
-    const int red = SrgbByte(colour.red);
-    const int green = SrgbByte(colour.green);
-    const int blue = SrgbByte(colour.blue);
+std::uint8_t NearestByLab(const LabColour& lab, const MatchPalette& palette, ColourMatch match);
+
+std::uint8_t NearestByRgb(int red, int green, int blue, const MatchPalette& palette) {
     std::uint8_t nearest = 0;
     int nearestDistance = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < palette.argb.size(); ++i) {
@@ -159,8 +158,31 @@ const MatchPalette& FaceMatchPalette() {
 
 std::uint8_t NearestPaletteColour(const LinearRgb& colour, const MatchPalette& palette,
                                   ColourMatch match) {
-    if (match == ColourMatch::Rgb) return NearestByRgb(colour, palette);
-    const LabColour lab = LabFromLinear(colour);
+    const int red = SrgbByte(colour.red);
+    const int green = SrgbByte(colour.green);
+    const int blue = SrgbByte(colour.blue);
+    if (match == ColourMatch::Rgb) return NearestByRgb(red, green, blue, palette);
+    NearestColourMemo& memo = *palette.memo;
+    const int measure = match == ColourMatch::Lab ? 0 : 1;
+    std::call_once(memo.made[measure], [&memo, measure] {
+        memo.table[measure] = std::make_unique<std::atomic<std::uint8_t>[]>(1u << 24);
+    });
+    std::atomic<std::uint8_t>& known =
+        memo.table[measure][std::size_t(red) << 16 | std::size_t(green) << 8 | std::size_t(blue)];
+    if (const std::uint8_t found = known.load(std::memory_order_relaxed); found != 0) {
+        return std::uint8_t(found - 1);
+    }
+    const std::uint8_t nearest = NearestByLab(
+        LabFromLinear({SrgbToLinear(std::uint8_t(red)), SrgbToLinear(std::uint8_t(green)),
+                       SrgbToLinear(std::uint8_t(blue))}),
+        palette, match);
+    known.store(std::uint8_t(nearest + 1), std::memory_order_relaxed);
+    return nearest;
+}
+
+namespace {
+
+std::uint8_t NearestByLab(const LabColour& lab, const MatchPalette& palette, ColourMatch match) {
     std::uint8_t nearest = 0;
     double nearestDistance = std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < palette.lab.size(); ++i) {
@@ -173,6 +195,8 @@ std::uint8_t NearestPaletteColour(const LinearRgb& colour, const MatchPalette& p
     }
     return nearest;
 }
+
+}  // namespace
 
 std::vector<std::uint8_t> DitherToPalette(const LinearImage& picture, const MatchPalette& palette,
                                           ColourMatch match, Dithering dithering,

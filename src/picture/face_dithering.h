@@ -2,7 +2,10 @@
 
 // Matching the colours of a linear-light picture to a small palette, with or without dithering.
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -26,11 +29,20 @@ enum class Dithering {
     Bayer8,          // ordered, 8 x 8
 };
 
+// The nearest colours found so far by CIELAB and CIEDE2000, per 24-bit sRGB colour: 0 not yet
+// known, otherwise the index + 1. Filled as colours are asked for (16 MB a measure, taken on
+// first use); safe to share between threads.
+struct NearestColourMemo {
+    std::once_flag made[2];
+    std::unique_ptr<std::atomic<std::uint8_t>[]> table[2];
+};
+
 // A palette in the three forms the matching needs.
 struct MatchPalette {
     std::vector<std::uint32_t> argb;
     std::vector<LinearRgb> linear;
     std::vector<LabColour> lab;
+    std::shared_ptr<NearestColourMemo> memo = std::make_shared<NearestColourMemo>();
 };
 
 MatchPalette MakeMatchPalette(std::span<const std::uint32_t> argbColours);
@@ -38,7 +50,8 @@ MatchPalette MakeMatchPalette(std::span<const std::uint32_t> argbColours);
 // The eight face colours.
 const MatchPalette& FaceMatchPalette();
 
-// The index of the palette colour nearest to `colour`; the lowest index of equally near ones.
+// The index of the palette colour nearest to `colour` rounded to 8-bit sRGB (the measures never
+// see finer differences than a picture file can hold); the lowest index of equally near ones.
 std::uint8_t NearestPaletteColour(const LinearRgb& colour, const MatchPalette& palette,
                                   ColourMatch match);
 
