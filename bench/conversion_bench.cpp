@@ -33,7 +33,7 @@
 #include <cstring>
 #include <map>
 
-#include "demo/photo_like_picture.h"
+#include "demo/photo_like_image.h"
 #include "imageio/picture_conversion.h"
 #include "picture/palette_mapping.h"
 #include "ratio_reporter.h"
@@ -41,15 +41,6 @@
 namespace {
 
 using namespace marvkao;
-
-QImage ImageOf(const demo::PhotoLikePicture& picture) {
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(image.scanLine(y), picture.argb.data() + std::size_t(y) * picture.width,
-                    std::size_t(picture.width) * 4);
-    }
-    return image;
-}
 
 QByteArray Encoded(const QImage& image, const char* format) {
     QByteArray bytes;
@@ -204,7 +195,7 @@ void Quality(benchmark::State& state, const std::string& method) {
 
 const QByteArray& Jpeg12Mp() {
     static const QByteArray bytes =
-        Encoded(ImageOf(demo::MakePhotoLikePicture(4000, 3000, 3)), "jpeg");
+        Encoded(demo::PhotoLikeImage(4000, 3000, 3), "jpeg");
     return bytes;
 }
 
@@ -260,21 +251,6 @@ void CopyFace(benchmark::State& state) {
     }
 }
 
-QByteArray PngClaiming100000Square() {
-    QImage tiny(1, 1, QImage::Format_RGB32);
-    tiny.fill(Qt::white);
-    QByteArray png = Encoded(tiny, "png");
-    for (const int at : {16, 20}) std::memcpy(png.data() + at, "\x00\x01\x86\xA0", 4);
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (int i = 12; i < 29; ++i) {
-        crc ^= std::uint8_t(png[i]);
-        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    crc ^= 0xFFFFFFFFu;
-    for (int i = 0; i < 4; ++i) png[29 + i] = char(crc >> (24 - 8 * i));
-    return png;
-}
-
 // The peak resident memory, in megabytes, of a child process that only refuses the PNG.
 double ChildPeakMegabytes(const QByteArray& png) {
     int pipeEnds[2];
@@ -298,7 +274,7 @@ double ChildPeakMegabytes(const QByteArray& png) {
 }
 
 void RefuseHugePng(benchmark::State& state) {
-    const QByteArray png = PngClaiming100000Square();
+    const QByteArray png = demo::PngClaimingSize(100000, 100000);
     for (auto _ : state) {
         const auto refused = ReadPictureSource(png);
         if (refused.ok()) state.SkipWithError("the PNG was taken");

@@ -79,16 +79,16 @@ Result<PictureSource, PictureLoadError> FromQtReader(const QByteArray& fileBytes
     }
     const QSize stored = reader.size();
     if (IsTooLarge(stored)) return PictureLoadError{PictureLoadProblem::TooLarge, stored, {}};
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize oriented = turned ? stored.transposed() : stored;
+    if (onlySize && stored.isValid() && oriented != *onlySize) {
+        return PictureLoadError{PictureLoadProblem::WrongSize, oriented, {}};
+    }
     // libpng tells of broken image data on standard error itself: it never gets to see any.
     if (format == "png") {
         if (const auto fault = CheckPngImageData(BytesOf(fileBytes))) {
             return NotAPicture(QString::fromUtf8(fault->data(), qsizetype(fault->size())));
         }
-    }
-    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const QSize oriented = turned ? stored.transposed() : stored;
-    if (onlySize && stored.isValid() && oriented != *onlySize) {
-        return PictureLoadError{PictureLoadProblem::WrongSize, oriented, {}};
     }
     if (format == "jpeg" && stored.isValid() && !onlySize) {
         if (const int reduction = JpegReduction(oriented); reduction > 1) {

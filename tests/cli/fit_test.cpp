@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "cli_fixtures.h"
-#include "demo/photo_like_picture.h"
+#include "demo/photo_like_image.h"
 #include "imageio/imagemagick_pattern.h"
 #include "imageio/picture_conversion.h"
 #include "picture/bitmap_import.h"
@@ -24,12 +24,7 @@ class CliFit : public ::testing::Test {
 protected:
     // A photo-like picture of this size saved in `format`; its path.
     std::string Photo(int width, int height, const char* format) {
-        const auto picture = demo::MakePhotoLikePicture(width, height, 11);
-        QImage image(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(image.scanLine(y), picture.argb.data() + std::size_t(y) * width,
-                        std::size_t(width) * 4);
-        }
+        const QImage image = demo::PhotoLikeImage(width, height, 11);
         const std::string path = m_folder.file(std::string("photo.") + format);
         EXPECT_TRUE(image.save(QString::fromStdString(path), format, 92));
         return path;
@@ -167,26 +162,9 @@ TEST_F(CliFit, RefusesCutShortPicturesOfEveryFormat) {
 }
 
 TEST_F(CliFit, RefusesAPictureOver100MegapixelsFromItsHeader) {
-    // A 1 x 1 PNG whose header says 100 000 x 100 000, its checksum made to fit.
-    QImage tiny(1, 1, QImage::Format_RGB32);
-    tiny.fill(Qt::white);
     const std::string path = m_folder.file("huge.png");
-    ASSERT_TRUE(tiny.save(QString::fromStdString(path)));
-    auto bytes = ReadAllBytes(path);
-    for (const int at : {16, 20}) {
-        bytes[at] = 0;
-        bytes[at + 1] = 0x01;
-        bytes[at + 2] = 0x86;
-        bytes[at + 3] = 0xA0;  // 100 000
-    }
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (int i = 12; i < 29; ++i) {
-        crc ^= bytes[std::size_t(i)];
-        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    crc ^= 0xFFFFFFFFu;
-    for (int i = 0; i < 4; ++i) bytes[std::size_t(29 + i)] = std::uint8_t(crc >> (24 - 8 * i));
-    WriteAllBytes(path, bytes);
+    const QByteArray png = demo::PngClaimingSize(100000, 100000);
+    WriteAllBytes(path, std::vector<std::uint8_t>(png.begin(), png.end()));
     EXPECT_TRUE(FailedWithOneLine(RunMarvkao({"convert", path, m_folder.file("f.bmp"), "--fit"}),
                                   "100000 x 100000 pixels, more than the 100 megapixels"));
 }

@@ -10,7 +10,7 @@
 #include <QImageWriter>
 #include <cstring>
 
-#include "demo/photo_like_picture.h"
+#include "demo/photo_like_image.h"
 #include "imageio/imagemagick_pattern.h"
 #include "imageio/picture_conversion.h"
 #include "support/temp_folder.h"
@@ -18,15 +18,7 @@
 namespace marvkao {
 namespace {
 
-QImage PhotoLike(int width, int height) {
-    auto picture = demo::MakePhotoLikePicture(width, height, 7);
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(image.scanLine(y), picture.argb.data() + std::size_t(y) * width,
-                    std::size_t(width) * 4);
-    }
-    return image;
-}
+QImage PhotoLike(int width, int height) { return demo::PhotoLikeImage(width, height, 7); }
 
 QByteArray Encoded(const QImage& image, const char* format) {
     QByteArray bytes;
@@ -78,28 +70,6 @@ TEST(PictureSource, RefusesEveryFileCutShort) {
     }
 }
 
-std::uint32_t Crc32(const char* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= static_cast<std::uint8_t>(data[i]);
-        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-void PutBigEndian(QByteArray& bytes, qsizetype at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (24 - 8 * i));
-}
-
-// A PNG whose header claims another size, with its checksum made to fit.
-QByteArray PngClaiming(std::uint32_t width, std::uint32_t height) {
-    QByteArray png = Encoded(PhotoLike(8, 8), "png");
-    PutBigEndian(png, 16, width);
-    PutBigEndian(png, 20, height);
-    PutBigEndian(png, 29, Crc32(png.constData() + 12, 17));
-    return png;
-}
-
 TEST(PictureSource, RefusesDamagedFiles) {
     QByteArray png = Encoded(PhotoLike(60, 60), "png");
     png[png.size() / 2] = char(png[png.size() / 2] ^ 0x55);
@@ -114,13 +84,13 @@ TEST(PictureSource, RefusesDamagedFiles) {
 }
 
 TEST(PictureSource, RefusesMoreThan100MegapixelsFromTheHeader) {
-    const auto huge = ReadPictureSource(PngClaiming(100000, 100000));
+    const auto huge = ReadPictureSource(demo::PngClaimingSize(100000, 100000));
     ASSERT_FALSE(huge.ok());
     EXPECT_EQ(huge.error().problem, PictureLoadProblem::TooLarge);
     EXPECT_EQ(huge.error().actualSize, QSize(100000, 100000));
     // 10 000 x 10 000 is the most taken: the header passes, the file (8 x 8 pixels of data)
     // then fails as cut short in the decoder, not as too large.
-    const auto largest = ReadPictureSource(PngClaiming(10000, 10000));
+    const auto largest = ReadPictureSource(demo::PngClaimingSize(10000, 10000));
     ASSERT_FALSE(largest.ok());
     EXPECT_NE(largest.error().problem, PictureLoadProblem::TooLarge);
 }

@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <cstring>
 
-#include "demo/photo_like_picture.h"
+#include "demo/photo_like_image.h"
 #include "editor_fixture.h"
 #include "facedata/face_palette.h"
 #include "image_compare.h"
@@ -48,12 +48,7 @@ protected:
 
     // A photo-like picture of this size saved as `name` in the program folder; its path.
     QString Photo(int width, int height, const std::string& name) {
-        const auto picture = marvkao::demo::MakePhotoLikePicture(width, height, 5);
-        QImage image(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(image.scanLine(y), picture.argb.data() + std::size_t(y) * width,
-                        std::size_t(width) * 4);
-        }
+        const QImage image = marvkao::demo::PhotoLikeImage(width, height, 5);
         const QString path = QString::fromStdString(ProgramFile(name));
         EXPECT_TRUE(image.save(path));
         return path;
