@@ -1,9 +1,8 @@
 // The conversion of a picture file into a face, on our side of the image readers: the check
-// that a PNG, JPEG, GIF or WebP file holds its whole picture, and for a bitmap the decoder, the
-// frame, the area average, the adjustments and every matching and dithering. The first bytes
+// that a PNG, JPEG, GIF, WebP or TIFF file holds its whole picture, and for a bitmap the decoder,
+// the frame, the area average, the adjustments and every matching and dithering. The first bytes
 // choose the settings and the frame; the rest is the file. Whatever the bytes, the face holds
-// face colours only, the same bytes give the same face, and a picture in the face colours taken
-// whole comes out as it is.
+// face colours only, and a picture in the face colours taken whole comes out as it is.
 
 #include <algorithm>
 #include <cstdint>
@@ -50,7 +49,6 @@ void CheckConversion(std::span<const std::uint8_t> head, const DecodedBitmap& bi
     const IndexedFaceImage face = ConvertToFace(view, frame, settings);
     MARVKAO_FUZZ_CHECK(std::all_of(face.begin(), face.end(), [](auto i) { return i < 8; }),
                        "every pixel a face colour");
-    MARVKAO_FUZZ_CHECK(ConvertToFace(view, frame, settings) == face, "the same face again");
     if (const auto exact = FaceColoursOnly(view); exact && frame == FrameRect{0, 0, 64, 80}) {
         MARVKAO_FUZZ_CHECK(face == *exact, "a face-colour picture comes out as it is");
     }

@@ -54,14 +54,28 @@ float LinearFromSrgbUnit(float encoded) {
 }
 
 std::uint8_t SrgbByte(float linear) {
-    // Search the exact table, so that a value read from a byte always gives that byte back.
+    // Decided against the exact table, so that a value read from a byte always gives that byte
+    // back; a coarse table of the linear scale says where to start (a bin holds few bytes).
+    constexpr int kBins = 4096;
     const auto& table = LinearTable();
-    const auto above = std::lower_bound(table.begin(), table.end(), linear);
-    if (above == table.begin()) return 0;
-    if (above == table.end()) return 255;
-    const auto below = above - 1;
-    const bool nearerBelow = (linear - *below) < (*above - linear);
-    return static_cast<std::uint8_t>((nearerBelow ? below : above) - table.begin());
+    static const std::array<std::uint8_t, kBins + 1> firstByte = [&table] {
+        std::array<std::uint8_t, kBins + 1> bytes{};
+        int byte = 0;
+        for (int bin = 0; bin <= kBins; ++bin) {
+            while (byte < 255 && table[std::size_t(byte) + 1] <= float(bin) / kBins) ++byte;
+            bytes[std::size_t(bin)] = std::uint8_t(byte);
+        }
+        return bytes;
+    }();
+    if (!(linear > 0)) return 0;  // NaN too
+    if (linear >= 1) return 255;
+    int byte = firstByte[std::size_t(linear * kBins)];
+    while (byte < 255 && table[std::size_t(byte) + 1] <= linear) ++byte;
+    // The nearer of the byte at or below and the one above; a tie goes up.
+    if (byte < 255 && linear - table[std::size_t(byte)] >= table[std::size_t(byte) + 1] - linear) {
+        ++byte;
+    }
+    return std::uint8_t(byte);
 }
 
 LinearRgb LinearFromArgb(std::uint32_t argb) {
