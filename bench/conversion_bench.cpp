@@ -194,8 +194,7 @@ void Quality(benchmark::State& state, const std::string& method) {
 // ---- speed -----------------------------------------------------------------------------------
 
 const QByteArray& Jpeg12Mp() {
-    static const QByteArray bytes =
-        Encoded(demo::PhotoLikeImage(4000, 3000, 3), "jpeg");
+    static const QByteArray bytes = Encoded(demo::PhotoLikeImage(4000, 3000, 3), "jpeg");
     return bytes;
 }
 
@@ -231,8 +230,8 @@ void SliderChange(benchmark::State& state) {
     const FramedPicture framed = FramePicture(view, CentredFaceFrame(1200, 1000));
     int strength = 0;
     for (auto _ : state) {
-        ConversionSettings settings{ColourMatch::De2000, Dithering::FloydSteinberg,
-                                    50 + strength++ % 50, {}};
+        ConversionSettings settings{
+            ColourMatch::De2000, Dithering::FloydSteinberg, 50 + strength++ % 50, {}};
         benchmark::DoNotOptimize(FinishFace(framed, settings));
         for (const Dithering dithering : kAllDitherings) {
             settings.dithering = dithering;

@@ -41,16 +41,26 @@ FrameRect FrameFrom(std::span<const std::uint8_t> bytes, int width, int height) 
     return FrameInside(frame, width, height).value();
 }
 
+// The steps of the conversion at a quarter of the face's size each way (the same code, a
+// sixteenth of the work, so the target runs fast), and the whole conversion of a 64 x 80 picture
+// in the face colours.
 void CheckConversion(std::span<const std::uint8_t> head, const DecodedBitmap& bitmap) {
+    constexpr int kWidth = kFaceWidth / 4;
+    constexpr int kHeight = kFaceHeight / 4;
     const ArgbPixelView view{bitmap.argb.data(), bitmap.size.width, bitmap.size.height,
                              bitmap.size.width};
     const ConversionSettings settings = SettingsFrom(head);
     const FrameRect frame = FrameFrom(head, view.width, view.height);
-    const IndexedFaceImage face = ConvertToFace(view, frame, settings);
-    MARVKAO_FUZZ_CHECK(std::all_of(face.begin(), face.end(), [](auto i) { return i < 8; }),
+    LinearImage small = AverageFrame(view, frame, kWidth, kHeight);
+    AdjustColours(small, settings.adjustments);
+    const std::vector<std::uint8_t> indices = DitherToPalette(
+        small, FaceMatchPalette(), settings.match, settings.dithering, settings.strength);
+    MARVKAO_FUZZ_CHECK(indices.size() == std::size_t(kWidth * kHeight), "one index a pixel");
+    MARVKAO_FUZZ_CHECK(std::all_of(indices.begin(), indices.end(), [](auto i) { return i < 8; }),
                        "every pixel a face colour");
-    if (const auto exact = FaceColoursOnly(view); exact && frame == FrameRect{0, 0, 64, 80}) {
-        MARVKAO_FUZZ_CHECK(face == *exact, "a face-colour picture comes out as it is");
+    if (const auto exact = FaceColoursOnly(view)) {
+        MARVKAO_FUZZ_CHECK(ConvertToFace(view, {0, 0, 64, 80}, settings) == *exact,
+                           "a face-colour picture comes out as it is");
     }
 }
 

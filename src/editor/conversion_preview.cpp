@@ -51,7 +51,8 @@ void ConversionPreview::StartNext() {
         auto outcome = std::make_shared<Outcome>();
         outcome->job = job;
         outcome->framed =
-            framed ? framed : std::make_shared<const FramedPicture>(FrameSource(*source, job.frame));
+            framed ? framed
+                   : std::make_shared<const FramedPicture>(FrameSource(*source, job.frame));
         outcome->face = FinishFace(*outcome->framed, job.settings);
         for (std::size_t i = 0; i < std::size(kAllDitherings); ++i) {
             ConversionSettings other = job.settings;

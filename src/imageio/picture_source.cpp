@@ -34,9 +34,7 @@ std::span<const std::uint8_t> BytesOf(const QByteArray& bytes) {
             static_cast<std::size_t>(bytes.size())};
 }
 
-bool IsTooLarge(QSize size) {
-    return qint64{size.width()} * size.height() > kMaxPicturePixels;
-}
+bool IsTooLarge(QSize size) { return qint64{size.width()} * size.height() > kMaxPicturePixels; }
 
 Result<PictureSource, PictureLoadError> FromBitmap(const QByteArray& fileBytes) {
     const auto decoded = DecodeBitmap(BytesOf(fileBytes));
@@ -64,7 +62,7 @@ int JpegReduction(QSize oriented) {
 
 Result<PictureSource, PictureLoadError> FromQtReader(const QByteArray& fileBytes,
                                                      std::optional<QSize> onlySize) {
-    ReaderMessageScope messages;  // before the reader looks at the header: libtiff speaks then
+    ReaderMessageScope messages;   // before the reader looks at the header: libtiff speaks then
     QByteArray bytes = fileBytes;  // QBuffer wants a mutable array; this copy shares the data
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -55,20 +55,18 @@ std::uint64_t ExpectedBytes(const PngHeader& header) {
     if (!header.interlaced) return PassBytes(header.width, header.height, header.bitsPerPixel);
     // Adam7: start and step of each pass, across and down.
     constexpr std::array<std::array<int, 4>, 7> kPasses = {{{0, 8, 0, 8},
-                                                             {4, 8, 0, 8},
-                                                             {0, 4, 4, 8},
-                                                             {2, 4, 0, 4},
-                                                             {0, 2, 2, 4},
-                                                             {1, 2, 0, 2},
-                                                             {0, 1, 1, 2}}};
+                                                            {4, 8, 0, 8},
+                                                            {0, 4, 4, 8},
+                                                            {2, 4, 0, 4},
+                                                            {0, 2, 2, 4},
+                                                            {1, 2, 0, 2},
+                                                            {0, 1, 1, 2}}};
     std::uint64_t total = 0;
     for (const auto& [x0, dx, y0, dy] : kPasses) {
-        const std::uint64_t width = header.width > std::uint64_t(x0)
-                                        ? (header.width - x0 + dx - 1) / dx
-                                        : 0;
-        const std::uint64_t height = header.height > std::uint64_t(y0)
-                                         ? (header.height - y0 + dy - 1) / dy
-                                         : 0;
+        const std::uint64_t width =
+            header.width > std::uint64_t(x0) ? (header.width - x0 + dx - 1) / dx : 0;
+        const std::uint64_t height =
+            header.height > std::uint64_t(y0) ? (header.height - y0 + dy - 1) / dy : 0;
         total += PassBytes(width, height, header.bitsPerPixel);
     }
     return total;
@@ -113,8 +111,10 @@ std::optional<std::string_view> CheckPngImageData(Bytes bytes) {
                 stream.avail_out = out.size();
                 const int status = inflate(&stream, Z_NO_FLUSH);
                 produced += out.size() - stream.avail_out;
-                if (status == Z_STREAM_END) ended = true;
-                else if (status != Z_OK && status != Z_BUF_ERROR) return "the PNG data is damaged";
+                if (status == Z_STREAM_END)
+                    ended = true;
+                else if (status != Z_OK && status != Z_BUF_ERROR)
+                    return "the PNG data is damaged";
                 else if (status == Z_BUF_ERROR && stream.avail_in > 0) {
                     return "the PNG data is damaged";
                 }

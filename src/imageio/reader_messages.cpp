@@ -28,8 +28,8 @@ ReaderMessageScope::~ReaderMessageScope() {
 
 void ReaderMessageScope::Handle(QtMsgType type, const QMessageLogContext& context,
                                 const QString& message) {
-    if (ReaderMessageScope* scope = t_currentScope; scope != nullptr && type != QtDebugMsg &&
-                                                    type != QtInfoMsg && type != QtFatalMsg) {
+    if (ReaderMessageScope* scope = t_currentScope;
+        scope != nullptr && type != QtDebugMsg && type != QtInfoMsg && type != QtFatalMsg) {
         if (scope->m_firstWarning.isEmpty()) scope->m_firstWarning = message;
         return;
     }

@@ -44,8 +44,8 @@ float SrgbToLinear(std::uint8_t channel) { return LinearTable()[channel]; }
 
 float LinearToSrgb(float linear) {
     const double clamped = std::clamp(static_cast<double>(linear), 0.0, 1.0);
-    const double encoded = clamped <= 0.0031308 ? clamped * 12.92
-                                                : 1.055 * std::pow(clamped, 1.0 / 2.4) - 0.055;
+    const double encoded =
+        clamped <= 0.0031308 ? clamped * 12.92 : 1.055 * std::pow(clamped, 1.0 / 2.4) - 0.055;
     return static_cast<float>(encoded * 255.0);
 }
 
@@ -136,10 +136,9 @@ double DeltaE2000(const LabColour& first, const LabColour& second) {
         if (std::abs(hp1 - hp2) > 180) meanHue += meanHue < 360 ? 360 : -360;
         meanHue /= 2.0;
     }
-    const double t = 1.0 - 0.17 * std::cos(Radians(meanHue - 30)) +
-                     0.24 * std::cos(Radians(2 * meanHue)) +
-                     0.32 * std::cos(Radians(3 * meanHue + 6)) -
-                     0.20 * std::cos(Radians(4 * meanHue - 63));
+    const double t =
+        1.0 - 0.17 * std::cos(Radians(meanHue - 30)) + 0.24 * std::cos(Radians(2 * meanHue)) +
+        0.32 * std::cos(Radians(3 * meanHue + 6)) - 0.20 * std::cos(Radians(4 * meanHue - 63));
     const double deltaTheta = 30.0 * std::exp(-std::pow((meanHue - 275.0) / 25.0, 2.0));
     const double meanC7p = std::pow(meanC, 7.0);
     const double rc = 2.0 * std::sqrt(meanC7p / (meanC7p + std::pow(25.0, 7.0)));

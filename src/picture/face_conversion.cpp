@@ -58,13 +58,13 @@ std::optional<Dithering> DitheringNamed(std::string_view name) {
 }
 
 LinearImage FaceSizedFrame(const ArgbPixelView& picture, const FrameRect& frame) {
-    const bool wholePixels = frame.x == static_cast<int>(frame.x) &&
-                             frame.y == static_cast<int>(frame.y);
+    const bool wholePixels =
+        frame.x == static_cast<int>(frame.x) && frame.y == static_cast<int>(frame.y);
     if (wholePixels && frame.width == kFaceWidth && frame.height == kFaceHeight) {
-        const ArgbPixelView part{
-            picture.pixels + static_cast<std::ptrdiff_t>(frame.y) * picture.stride +
-                static_cast<std::ptrdiff_t>(frame.x),
-            kFaceWidth, kFaceHeight, picture.stride};
+        const ArgbPixelView part{picture.pixels +
+                                     static_cast<std::ptrdiff_t>(frame.y) * picture.stride +
+                                     static_cast<std::ptrdiff_t>(frame.x),
+                                 kFaceWidth, kFaceHeight, picture.stride};
         return LinearFromPixels(part);
     }
     return AverageFrame(picture, frame, kFaceWidth, kFaceHeight);

@@ -27,9 +27,9 @@ std::string_view ColourMatchName(ColourMatch match);
 std::string_view DitheringName(Dithering dithering);
 std::optional<ColourMatch> ColourMatchNamed(std::string_view name);
 std::optional<Dithering> DitheringNamed(std::string_view name);
-inline constexpr Dithering kAllDitherings[] = {Dithering::None,     Dithering::Atkinson,
+inline constexpr Dithering kAllDitherings[] = {Dithering::None,           Dithering::Atkinson,
                                                Dithering::FloydSteinberg, Dithering::Jjn,
-                                               Dithering::Bayer4,   Dithering::Bayer8};
+                                               Dithering::Bayer4,         Dithering::Bayer8};
 
 // The frame of `picture` at face size in linear light (AverageFrame; a 64 x 80 frame on whole
 // pixels is taken as it is). `frame` must lie inside the picture (FrameInside).

@@ -23,9 +23,9 @@ const std::vector<KernelTap>& Kernel(Dithering dithering) {
                                                      {-1, 1, 1 / 8.f}, {0, 1, 1 / 8.f},
                                                      {1, 1, 1 / 8.f},  {0, 2, 1 / 8.f}};
     static const std::vector<KernelTap> kJjn = {
-        {1, 0, 7 / 48.f},  {2, 0, 5 / 48.f},  {-2, 1, 3 / 48.f}, {-1, 1, 5 / 48.f},
-        {0, 1, 7 / 48.f},  {1, 1, 5 / 48.f},  {2, 1, 3 / 48.f},  {-2, 2, 1 / 48.f},
-        {-1, 2, 3 / 48.f}, {0, 2, 5 / 48.f},  {1, 2, 3 / 48.f},  {2, 2, 1 / 48.f}};
+        {1, 0, 7 / 48.f},  {2, 0, 5 / 48.f}, {-2, 1, 3 / 48.f}, {-1, 1, 5 / 48.f},
+        {0, 1, 7 / 48.f},  {1, 1, 5 / 48.f}, {2, 1, 3 / 48.f},  {-2, 2, 1 / 48.f},
+        {-1, 2, 3 / 48.f}, {0, 2, 5 / 48.f}, {1, 2, 3 / 48.f},  {2, 2, 1 / 48.f}};
     switch (dithering) {
         case Dithering::Atkinson:
             return kAtkinson;
@@ -83,8 +83,7 @@ std::vector<std::uint8_t> DiffuseError(const LinearImage& picture, const MatchPa
                                        ColourMatch match, Dithering dithering, float strength) {
     const auto& kernel = Kernel(dithering);
     std::vector<std::uint8_t> indices(picture.pixels.size());
-    LinearImage error{picture.width, picture.height,
-                      std::vector<LinearRgb>(picture.pixels.size())};
+    LinearImage error{picture.width, picture.height, std::vector<LinearRgb>(picture.pixels.size())};
     for (int y = 0; y < picture.height; ++y) {
         const bool backwards = y % 2 == 1;
         for (int step = 0; step < picture.width; ++step) {
@@ -127,7 +126,8 @@ std::vector<std::uint8_t> OrderedDither(const LinearImage& picture, const MatchP
             const int cell = matrix[static_cast<std::size_t>((y % side) * side + x % side)];
             const float offset = ((cell + 0.5f) / cells - 0.5f) * 0.25f * strength;
             const LinearRgb& own = picture.At(x, y);
-            const LinearRgb shifted{OffsetChannel(own.red, offset), OffsetChannel(own.green, offset),
+            const LinearRgb shifted{OffsetChannel(own.red, offset),
+                                    OffsetChannel(own.green, offset),
                                     OffsetChannel(own.blue, offset)};
             indices[static_cast<std::size_t>(y * picture.width + x)] =
                 NearestPaletteColour(offset == 0 ? own : shifted, palette, match);

@@ -86,9 +86,9 @@ void ConversionFrameView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Dark));
     if (m_image.isNull()) return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, m_zoom < 2);
-    painter.drawImage(QRectF(ToWidget({0, 0}), ToWidget(QPointF(m_fullSize.width(),
-                                                                m_fullSize.height()))),
-                      m_image);
+    painter.drawImage(
+        QRectF(ToWidget({0, 0}), ToWidget(QPointF(m_fullSize.width(), m_fullSize.height()))),
+        m_image);
     // Outside the frame the picture is dimmed.
     const QRectF frame = FrameOnWidget();
     QPainterPath outside;
@@ -125,8 +125,8 @@ void ConversionFrameView::mouseMoveEvent(QMouseEvent* event) {
     if (m_drag == Drag::Resize) ResizeFrameTo(ToPicture(point));
     if (m_drag == Drag::None) {
         const int corner = HandleAt(point);
-        setCursor(corner == 0 || corner == 2   ? Qt::SizeFDiagCursor
-                  : corner == 1 || corner == 3 ? Qt::SizeBDiagCursor
+        setCursor(corner == 0 || corner == 2        ? Qt::SizeFDiagCursor
+                  : corner == 1 || corner == 3      ? Qt::SizeBDiagCursor
                   : FrameOnWidget().contains(point) ? Qt::SizeAllCursor
                                                     : Qt::ArrowCursor);
     }
@@ -141,9 +141,9 @@ void ConversionFrameView::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / 120.0;
     m_zoom = std::clamp(m_zoom * std::pow(kZoomStep, notches), 1.0, kMaxZoom);
     // Zoomed in, the view follows the frame; back at 1 the whole picture shows.
-    m_viewCentre = m_zoom > 1 ? QPointF(m_frame.x + m_frame.width / 2,
-                                        m_frame.y + m_frame.height / 2)
-                              : QPointF(m_fullSize.width() / 2.0, m_fullSize.height() / 2.0);
+    m_viewCentre = m_zoom > 1
+                       ? QPointF(m_frame.x + m_frame.width / 2, m_frame.y + m_frame.height / 2)
+                       : QPointF(m_fullSize.width() / 2.0, m_fullSize.height() / 2.0);
     event->accept();
     update();
 }
@@ -161,16 +161,16 @@ void ConversionFrameView::MoveFrameBy(QPointF delta) {
 void ConversionFrameView::ResizeFrameTo(QPointF point) {
     const double towardsX = point.x() >= m_anchor.x() ? 1 : -1;
     const double towardsY = point.y() >= m_anchor.y() ? 1 : -1;
-    const double room = std::min(
-        towardsX > 0 ? m_fullSize.width() - m_anchor.x() : m_anchor.x(),
-        (towardsY > 0 ? m_fullSize.height() - m_anchor.y() : m_anchor.y()) * kFaceAspect);
+    const double room =
+        std::min(towardsX > 0 ? m_fullSize.width() - m_anchor.x() : m_anchor.x(),
+                 (towardsY > 0 ? m_fullSize.height() - m_anchor.y() : m_anchor.y()) * kFaceAspect);
     const double wanted = std::max(std::abs(point.x() - m_anchor.x()),
                                    std::abs(point.y() - m_anchor.y()) * kFaceAspect);
     const double frameWidth = std::clamp(wanted, std::min(kMinFrameWidth, room), room);
     const double frameHeight = frameWidth / kFaceAspect;
     marvkao::FrameRect resized{towardsX > 0 ? m_anchor.x() : m_anchor.x() - frameWidth,
-                               towardsY > 0 ? m_anchor.y() : m_anchor.y() - frameHeight,
-                               frameWidth, frameHeight};
+                               towardsY > 0 ? m_anchor.y() : m_anchor.y() - frameHeight, frameWidth,
+                               frameHeight};
     if (resized == m_frame || frameWidth <= 0) return;
     m_frame = resized;
     update();

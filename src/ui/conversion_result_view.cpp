@@ -48,9 +48,9 @@ void ConversionResultView::SetFaces(std::vector<QImage> faces, QStringList names
 void ConversionResultView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_layout == Layout::Result) {
-        painter.fillRect(ResultInTile().adjusted(-kTileMargin, -kTileMargin, kTileMargin,
-                                                 kTileMargin),
-                         Qt::white);
+        painter.fillRect(
+            ResultInTile().adjusted(-kTileMargin, -kTileMargin, kTileMargin, kTileMargin),
+            Qt::white);
         if (m_faces.empty()) return;
         for (const QRect& cell : {ResultAt1x(), ResultInTile(), ResultAt4x()}) {
             DrawCrispFace(painter, cell, m_faces.front());
@@ -61,9 +61,9 @@ void ConversionResultView::paintEvent(QPaintEvent*) {
         const QRect cell = ComparisonCell(i);
         DrawCrispFace(painter, cell, m_faces[std::size_t(i)]);
         if (i < m_names.size()) {
-            painter.drawText(QRect(cell.left() - kGap / 2, cell.bottom() + 1, kFaceW + kGap,
-                                   kNameHeight),
-                             Qt::AlignCenter, m_names[i]);
+            painter.drawText(
+                QRect(cell.left() - kGap / 2, cell.bottom() + 1, kFaceW + kGap, kNameHeight),
+                Qt::AlignCenter, m_names[i]);
         }
     }
 }

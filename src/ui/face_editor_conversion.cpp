@@ -18,8 +18,7 @@ void CFaceEditorDlg::OpenPictureConversion(const QString& path) {
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         if (dialog->Face()) m_session.TakeConvertedPicture(*dialog->Face());
     });
-    connect(dialog, &QDialog::finished, this, [dialog](int) {
-        marvkao::WriteConversionSettings(dialog->Settings());
-    });
+    connect(dialog, &QDialog::finished, this,
+            [dialog](int) { marvkao::WriteConversionSettings(dialog->Settings()); });
     dialog->open();
 }

@@ -21,7 +21,9 @@ using marvkao::ColourMatch;
 using marvkao::ConversionSettings;
 using marvkao::Dithering;
 
-QString Tr(const char* text) { return QCoreApplication::translate("PictureConversionDialog", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("PictureConversionDialog", text);
+}
 
 // The methods in the order of kAllDitherings: the list's name and the comparison's short one.
 struct MethodTexts {
@@ -95,14 +97,14 @@ void PictureConversionDialog::BuildControls() {
     for (const MethodTexts& texts : kMethodTexts) m_methodList->addItem(Tr(texts.name));
     m_matchBox = new QComboBox(this);
     m_matchBox->setObjectName(QStringLiteral("matchBox"));
-    m_matchBox->addItems({QStringLiteral("CIEDE2000"), QStringLiteral("CIELAB"),
-                          QStringLiteral("RGB")});
+    m_matchBox->addItems(
+        {QStringLiteral("CIEDE2000"), QStringLiteral("CIELAB"), QStringLiteral("RGB")});
     m_strength = NewSlider("strengthSlider", 0, 100, this);
     m_brightness = NewSlider("brightnessSlider", -100, 100, this);
     m_contrast = NewSlider("contrastSlider", -100, 100, this);
     m_saturation = NewSlider("saturationSlider", -100, 100, this);
-    m_status = new QLabel(Tr(QT_TRANSLATE_NOOP("PictureConversionDialog", "그림을 읽는 중...")),
-                          this);
+    m_status =
+        new QLabel(Tr(QT_TRANSLATE_NOOP("PictureConversionDialog", "그림을 읽는 중...")), this);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
@@ -145,9 +147,9 @@ void PictureConversionDialog::BuildControls() {
 
 void PictureConversionDialog::ShowSettings(const ConversionSettings& settings) {
     m_methodList->setCurrentRow(IndexOf(settings.dithering));
-    m_matchBox->setCurrentIndex(int(std::find(std::begin(kMatches), std::end(kMatches),
-                                              settings.match) -
-                                    std::begin(kMatches)));
+    m_matchBox->setCurrentIndex(
+        int(std::find(std::begin(kMatches), std::end(kMatches), settings.match) -
+            std::begin(kMatches)));
     m_strength->setValue(settings.strength);
     m_brightness->setValue(settings.adjustments.brightness);
     m_contrast->setValue(settings.adjustments.contrast);
@@ -156,7 +158,8 @@ void PictureConversionDialog::ShowSettings(const ConversionSettings& settings) {
 
 ConversionSettings PictureConversionDialog::Settings() const {
     ConversionSettings settings;
-    settings.dithering = marvkao::kAllDitherings[std::size_t(std::max(0, m_methodList->currentRow()))];
+    settings.dithering =
+        marvkao::kAllDitherings[std::size_t(std::max(0, m_methodList->currentRow()))];
     settings.match = kMatches[std::max(0, m_matchBox->currentIndex())];
     settings.strength = m_strength->value();
     settings.adjustments = {m_brightness->value(), m_contrast->value(), m_saturation->value()};

@@ -73,8 +73,8 @@ inline QString PictureSaveFilter() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "비트맵 파일(*.bmp);;PNG 파일(*.png)"));
 }
 inline QString PictureOpenFilter() {
-    return Tr(
-        QT_TRANSLATE_NOOP("ui_text", "그림 파일(*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;모든 파일(*)"));
+    return Tr(QT_TRANSLATE_NOOP(
+        "ui_text", "그림 파일(*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;모든 파일(*)"));
 }
 inline QString PictureReadFailed() { return NamesReadFailed(); }
 inline QString WrongPictureSize(int width, int height) {

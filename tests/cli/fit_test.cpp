@@ -35,8 +35,7 @@ protected:
                                      const ConversionSettings& settings) {
         const auto source = LoadPictureSource(QString::fromStdString(path));
         EXPECT_TRUE(source.ok());
-        return ConvertSource(source.value(), crop.value_or(DefaultFrame(source.value())),
-                             settings);
+        return ConvertSource(source.value(), crop.value_or(DefaultFrame(source.value())), settings);
     }
 
     TempFolder m_folder;

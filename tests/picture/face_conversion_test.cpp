@@ -190,8 +190,8 @@ TEST(ConversionIdentityTest, FaceColourPictureIsKeptWithEverySetting) {
     // error to diffuse. (Ordered dithering moves them by its thresholds: only the shortcut
     // keeps them there.)
     for (const ColourMatch match : {ColourMatch::De2000, ColourMatch::Lab, ColourMatch::Rgb}) {
-        for (const Dithering dithering : {Dithering::None, Dithering::Atkinson,
-                                          Dithering::FloydSteinberg, Dithering::Jjn}) {
+        for (const Dithering dithering :
+             {Dithering::None, Dithering::Atkinson, Dithering::FloydSteinberg, Dithering::Jjn}) {
             EXPECT_EQ(FaceFromFaceSized(LinearFromPixels(view), {match, dithering, 100, {}}),
                       expected.image);
         }

@@ -125,13 +125,14 @@ TEST_F(PictureConversionTest, DefaultsGiveTheCommandLinesPixelsAndEnterTakesThem
     auto* resultView = dialog->findChild<ConversionResultView*>(QStringLiteral("resultView"));
     ASSERT_NE(resultView, nullptr);
     const QImage shown = resultView->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage face = marvkao::FaceToQImage(fromCli.value()).convertToFormat(QImage::Format_RGB32);
+    const QImage face =
+        marvkao::FaceToQImage(fromCli.value()).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(ImageAppearsAt(shown, ConversionResultView::ResultAt1x().topLeft(), face));
     EXPECT_TRUE(ImageAppearsAt(shown, ConversionResultView::ResultInTile().topLeft(), face));
     EXPECT_EQ(shown.pixel(ConversionResultView::ResultInTile().topLeft() - QPoint(1, 1)),
               qRgb(255, 255, 255));
-    EXPECT_TRUE(ImageAppearsAt(shown, ConversionResultView::ResultAt4x().topLeft(),
-                               face.scaled(256, 320)));
+    EXPECT_TRUE(
+        ImageAppearsAt(shown, ConversionResultView::ResultAt4x().topLeft(), face.scaled(256, 320)));
 
     QTest::keyClick(dialog, Qt::Key_Return);
     Settle();
@@ -198,8 +199,8 @@ TEST_F(PictureConversionTest, CancelChangesNothingAndSettingsAreRemembered) {
     strength->setValue(70);
     brightness->setValue(-25);
     WaitForResult(*dialog);
-    const ConversionSettings chosen{marvkao::ColourMatch::De2000,
-                                    marvkao::Dithering::FloydSteinberg, 70, {-25, 0, 0}};
+    const ConversionSettings chosen{
+        marvkao::ColourMatch::De2000, marvkao::Dithering::FloydSteinberg, 70, {-25, 0, 0}};
     EXPECT_EQ(dialog->Settings(), chosen);
     EXPECT_EQ(*dialog->Face(), LibraryFace(path, dialog->Frame(), chosen));
     // The comparison row shows the result under every method.
@@ -226,8 +227,7 @@ TEST_F(PictureConversionTest, DroppedPictureOfAnySizeOpensTheWindow) {
     const QString path = Photo(90, 90, "drop.webp");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(520, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(520, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Editor(), &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(520, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -258,7 +258,8 @@ TEST_F(PictureConversionTest, DamagedPictureClosesTheWindowWithTheMessage) {
         QThread::msleep(2);
     }
     Settle();
-    EXPECT_EQ(m_prompts.MessageTexts(), std::vector<QString>{QStringLiteral("지원되지 않는 포맷입니다.")});
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              std::vector<QString>{QStringLiteral("지원되지 않는 포맷입니다.")});
     EXPECT_EQ(Editor().findChild<PictureConversionDialog*>(), nullptr);
     EXPECT_EQ(Editor().WorkingPicture(), FaceImage(1));
     EXPECT_FALSE(IsEnabled(IDC_REPLACE_PICTURE));

@@ -54,7 +54,8 @@ PhotoLikePicture MakePhotoLikePicture(int width, int height, std::uint32_t seed)
     }
     // A hard-edged figure: an upright ellipse (a head) in the middle.
     const Colour figure = kTones[0];
-    PhotoLikePicture picture{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
+    PhotoLikePicture picture{width, height,
+                             std::vector<std::uint32_t>(std::size_t(width) * height)};
     for (int y = 0; y < height; ++y) {
         const double v = height > 1 ? double(y) / (height - 1) : 0;
         const Colour left = Mix(topLeft, bottomLeft, v);

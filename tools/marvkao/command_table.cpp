@@ -74,7 +74,8 @@ const std::vector<CommandSpec>& CommandTable() {
          "colours keep their index, other colours take the nearest face colour (Euclidean "
          "distance\n"
          "in RGB; alpha is ignored). With --fit any picture of any size is cropped, scaled and\n"
-         "dithered into a face (see --fit). Before the first write a copy FACEFILE.bak is kept; when it\n"
+         "dithered into a face (see --fit). Before the first write a copy FACEFILE.bak is kept; "
+         "when it\n"
          "cannot be made, nothing is written.",
          false,
          RunImport},

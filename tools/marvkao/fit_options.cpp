@@ -114,9 +114,8 @@ Result<IndexedFaceImage, std::string> FitPicture(const std::string& picturePath,
     const FrameRect frame = request.crop.value_or(DefaultFrame(source.value()));
     if (!FrameFits(frame, source.value())) {
         const QSize size = source.value().fullSize;
-        return "--crop " + CropText(frame) + " does not lie inside " + Quoted(picturePath) +
-               " (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-               " pixels)";
+        return "--crop " + CropText(frame) + " does not lie inside " + Quoted(picturePath) + " (" +
+               std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels)";
     }
     return ConvertSource(source.value(), frame, request.settings);
 }
@@ -131,8 +130,8 @@ std::string FitNote(const FitRequest& request) {
         note += " at " + std::to_string(settings.strength) + "%";
     }
     if (!settings.adjustments.IsNeutral()) {
-        note += ", brightness " + std::to_string(settings.adjustments.brightness) +
-                ", contrast " + std::to_string(settings.adjustments.contrast) + ", saturation " +
+        note += ", brightness " + std::to_string(settings.adjustments.brightness) + ", contrast " +
+                std::to_string(settings.adjustments.contrast) + ", saturation " +
                 std::to_string(settings.adjustments.saturation);
     }
     return note + ")";

@@ -99,7 +99,7 @@ CommandStatus RunImport(const CommandLine& commandLine) {
 
     const auto fit = ReadFitRequest(commandLine);
     if (!fit) return fit.error();
-    const auto picture = fit.value()           ? ReadFittedPicture(picturePath, *fit.value())
+    const auto picture = fit.value()              ? ReadFittedPicture(picturePath, *fit.value())
                          : commandLine.Has("map") ? ReadMappedPicture(picturePath)
                                                   : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
