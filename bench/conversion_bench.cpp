@@ -7,7 +7,9 @@
 //       undithered result against the same reference without dithering ("+dither"), goal <= 1.0
 //   ConvertJpeg12Mp / QtDecodeAndScaleJpeg12Mp
 //       a 12-megapixel JPEG converted with the defaults (read, reduced decode, area average,
-//       match), against Qt decoding the same file and scaling it to 64 x 80; goal <= 1.0
+//       match), against Qt decoding the same file and scaling it to 64 x 80; goal <= 1.0. The
+//       counter "reduced_vs_full_de2000" says how far the reduced decode moves the frame's
+//       average (mean CIEDE2000 against the average of the whole decoded picture)
 //   SliderChange / CopyFace
 //       what a slider change recomputes (the face and the comparison row: seven matchings of the
 //       64 x 80 average), against a plain copy of the face; the absolute time is printed too,
@@ -198,8 +200,31 @@ const QByteArray& Jpeg12Mp() {
     return bytes;
 }
 
+// How far the reduced decode moves the frame's 64 x 80 linear-light average: the mean CIEDE2000
+// against the average of the fully decoded picture.
+double ReducedDecodeDifference(const QByteArray& bytes, const PictureSource& reduced) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const PictureSource full{reader.read().convertToFormat(QImage::Format_ARGB32),
+                             reduced.fullSize};
+    const FrameRect frame = DefaultFrame(full);
+    const LinearImage exact = FrameSource(full, frame).faceSized;
+    const LinearImage approximate = FrameSource(reduced, frame).faceSized;
+    double sum = 0;
+    for (std::size_t i = 0; i < exact.pixels.size(); ++i) {
+        sum += DeltaE2000(LabFromLinear(exact.pixels[i]), LabFromLinear(approximate.pixels[i]));
+    }
+    return sum / double(exact.pixels.size());
+}
+
 void ConvertJpeg12Mp(benchmark::State& state) {
     const QByteArray& bytes = Jpeg12Mp();
+    if (const auto source = ReadPictureSource(bytes)) {
+        state.counters["decoded_width"] = source.value().image.width();
+        state.counters["reduced_vs_full_de2000"] = ReducedDecodeDifference(bytes, source.value());
+    }
     for (auto _ : state) {
         const auto source = ReadPictureSource(bytes);
         if (!source) {
