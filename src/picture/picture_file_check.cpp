@@ -223,7 +223,9 @@ std::optional<PictureFileFault> CheckPictureFile(Bytes bytes) {
     if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) return CheckPng(bytes);
     if (StartsWith(bytes, "\xFF\xD8")) return CheckJpeg(bytes);
     if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a")) return CheckGif(bytes);
-    if (StartsWith(bytes, "II*\0") || StartsWith(bytes, "MM\0*")) {
+    // Literals with a NUL inside: their length given, not counted up to the NUL.
+    if (StartsWith(bytes, std::string_view("II*\0", 4)) ||
+        StartsWith(bytes, std::string_view("MM\0*", 4))) {
         if (bytes.size() < 8) return PictureFileFault::EndsEarly;
         return TiffWalker(bytes, bytes[0] == 'M').Check();
     }
