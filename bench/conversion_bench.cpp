@@ -179,7 +179,8 @@ void Quality(benchmark::State& state, const std::string& method) {
             const LinearImage truth = AverageFrame(view, frame, kFaceWidth, kFaceHeight);
             IndexedFaceImage face{};
             if (method == "fs") {
-                face = ConvertToFace(view, frame, {ColourMatch::De2000, Dithering::FloydSteinberg});
+                face = ConvertToFace(view, frame,
+                                     {ColourMatch::De2000, Dithering::FloydSteinberg, 100, {}});
             } else if (method == "none") {
                 face = ConvertToFace(view, frame, {});
             } else {
