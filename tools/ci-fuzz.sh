@@ -4,13 +4,13 @@
 # copy of its seed corpus (fuzz/corpus/<target>/), so the repository is never modified. Any crash,
 # sanitizer report, broken invariant, leak or timeout fails the script.
 #
-#   tools/ci-fuzz.sh                  # every target, 24 s each
+#   tools/ci-fuzz.sh                  # every target, 20 s each
 #   MARVKAO_FUZZ_SECONDS=300 tools/ci-fuzz.sh fuzz_names
 set -euo pipefail
 source "$(dirname "$0")/setup-common.sh"
 cd "$marvkao_root"
 
-seconds="${MARVKAO_FUZZ_SECONDS:-24}"
+seconds="${MARVKAO_FUZZ_SECONDS:-20}"
 build_dir="build-fuzz"
 started=$SECONDS
 # target:corpus folder:largest input
@@ -20,6 +20,7 @@ targets=(
     "fuzz_names:names:4096"
     "fuzz_face_file:face_file:8192"
     "fuzz_settings:settings:4096"
+    "fuzz_picture_conversion:picture:65536"
 )
 if [ $# -gt 0 ]; then
     wanted=("$@")
@@ -30,7 +31,7 @@ if [ $# -gt 0 ]; then
         done
     done
     if [ ${#selected[@]} -ne "${#wanted[@]}" ]; then
-        echo "ci-fuzz.sh: unknown target among: $* (known: fuzz_bitmap fuzz_bitmap_mapping fuzz_names fuzz_face_file fuzz_settings)" >&2
+        echo "ci-fuzz.sh: unknown target among: $* (known: fuzz_bitmap fuzz_bitmap_mapping fuzz_names fuzz_face_file fuzz_settings fuzz_picture_conversion)" >&2
         exit 2
     fi
     targets=("${selected[@]}")

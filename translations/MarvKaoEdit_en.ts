@@ -385,6 +385,85 @@
         </message>
     </context>
     <context>
+        <name>PictureConversionDialog</name>
+        <message>
+            <source>디더링 없음</source>
+            <translation>No dithering</translation>
+        </message>
+        <message>
+            <source>없음</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>앳킨슨</source>
+            <translation>Atkinson</translation>
+        </message>
+        <message>
+            <source>플로이드-스타인버그</source>
+            <translation>Floyd–Steinberg</translation>
+        </message>
+        <message>
+            <source>FS</source>
+            <translation>FS</translation>
+        </message>
+        <message>
+            <source>자비스-주디스-닌케</source>
+            <translation>Jarvis–Judice–Ninke</translation>
+        </message>
+        <message>
+            <source>JJN</source>
+            <translation>JJN</translation>
+        </message>
+        <message>
+            <source>베이어 4×4</source>
+            <translation>Bayer 4×4</translation>
+        </message>
+        <message>
+            <source>베이어 4</source>
+            <translation>Bayer 4</translation>
+        </message>
+        <message>
+            <source>베이어 8×8</source>
+            <translation>Bayer 8×8</translation>
+        </message>
+        <message>
+            <source>베이어 8</source>
+            <translation>Bayer 8</translation>
+        </message>
+        <message>
+            <source>다른 그림 가져오기</source>
+            <translation>Import Another Picture</translation>
+        </message>
+        <message>
+            <source>그림을 읽는 중...</source>
+            <translation>Reading the picture...</translation>
+        </message>
+        <message>
+            <source>색 맞춤</source>
+            <translation>Colour match</translation>
+        </message>
+        <message>
+            <source>강도</source>
+            <translation>Strength</translation>
+        </message>
+        <message>
+            <source>밝기</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>대비</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>채도</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>%1 × %2 화소</source>
+            <translation>%1 × %2 pixels</translation>
+        </message>
+    </context>
+    <context>
         <name>QtUserPrompts</name>
         <message>
             <source>얼굴 파일</source>
@@ -876,6 +955,14 @@ or takes a picture file into the working picture. Without an argument the stored
         <message>
             <source>설치된 이름 목록은 쓸 수 없어 바뀐 목록을 %1에 저장했습니다. 앞으로는 이 목록을 읽습니다.</source>
             <translation>The installed names list cannot be written, so the changed list was saved as %1. It is read from now on.</translation>
+        </message>
+        <message>
+            <source>그림 파일(*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;모든 파일(*)</source>
+            <translation>Picture files (*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;All files (*)</translation>
+        </message>
+        <message>
+            <source>그림의 크기가 %1 × %2입니다. 1억 화소보다 큰 그림은 열 수 없습니다.</source>
+            <translation>The picture is %1 × %2 pixels. Pictures over 100 megapixels cannot be opened.</translation>
         </message>
     </context>
 </TS>

@@ -24,7 +24,9 @@ _marvkao() {
     case "$prev" in
         --format) COMPREPLY=($(compgen -W "text tsv json" -- "$cur")); return ;;
         --scale) COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8" -- "$cur")); return ;;
-        --ids|--page) return ;;
+        --ids|--page|--crop|--strength|--brightness|--contrast|--saturation) return ;;
+        --match) COMPREPLY=($(compgen -W "de2000 lab rgb" -- "$cur")); return ;;
+        --dither) COMPREPLY=($(compgen -W "none atkinson fs jjn bayer4 bayer8" -- "$cur")); return ;;
         --names|--against|--from|--png) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     esac
 
@@ -41,7 +43,8 @@ _marvkao() {
     case "$command" in
         list) options+=" --names --format" ;;
         export) options+=" --ids --page --quiet" ;;
-        import) options+=" --map" ;;
+        import) options+=" --map --fit --crop --match --dither --strength --brightness --contrast --saturation" ;;
+        convert) options+=" --fit --crop --match --dither --strength --brightness --contrast --saturation" ;;
         sheet) options+=" --names --scale --ids --page" ;;
         diff) options+=" --against --png --scale --ids --page --format" ;;
         restore) options+=" --from --quiet" ;;

@@ -265,6 +265,10 @@ Result<FacePaletteMapping, PictureLoadError> FaceEditorSession::ImportPicture(co
     return std::move(loaded).value();
 }
 
+Status<EditorError> FaceEditorSession::TakeConvertedPicture(const IndexedFaceImage& picture) {
+    return SetDrawnPicture(picture);
+}
+
 Status<EditorError> FaceEditorSession::SetDrawnPicture(const IndexedFaceImage& picture) {
     if (!CanSaveWorkingPicture()) return EditorError::NotAvailable;
     m_workingPicture = picture;

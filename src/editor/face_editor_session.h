@@ -130,6 +130,9 @@ public:
     // Any 64 x 80 picture taken in by its colours; on success the mapping, whose counts say how
     // many pixels took the nearest face colour and how many the file left unset.
     Result<FacePaletteMapping, PictureLoadError> ImportPicture(const QString& path);
+    // A picture converted into a face (the conversion window): the working picture, "그림 교체"
+    // armed. Nothing is written. NotAvailable while no face file has been opened.
+    Status<EditorError> TakeConvertedPicture(const IndexedFaceImage& picture);
     // The working picture as drawn in the painter: arms "그림 교체" as taking in a picture does.
     // NotAvailable while no face file has been opened (there is no working picture to draw on).
     Status<EditorError> SetDrawnPicture(const IndexedFaceImage& picture);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imageio/face_picture_load.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "common/platform.h"
+#include "imageio/picture_source.h"
 #include "imageio/save_file.h"
 #include "picture/bitmap_face_mapping.h"
 
@@ -18,14 +17,6 @@ const QSize kFaceSize(kFaceWidth, kFaceHeight);
 
 PictureLoadError WrongSize(QSize actualSize) {
     return {PictureLoadProblem::WrongSize, actualSize, {}};
-}
-
-PictureLoadError ReaderFailure(const QImageReader& reader) {
-    const bool cannotOpen = reader.error() == QImageReader::FileNotFoundError ||
-                            reader.error() == QImageReader::DeviceError;
-    return {cannotOpen ? PictureLoadProblem::CannotOpen : PictureLoadProblem::NotAPicture,
-            {},
-            reader.errorString()};
 }
 
 PictureLoadError NotAPicture(const QString& detail) {
@@ -47,24 +38,12 @@ Result<FacePaletteMapping, PictureLoadError> LoadBitmapBytes(const QByteArray& b
     return WrongSize(QSize(refusal.size.width, refusal.size.height));
 }
 
-// Any other format, with Qt's readers; a file that Qt would read as a bitmap without the "BM"
-// signature is refused, so no bitmap reaches Qt's reader.
+// Any other format, read only when it holds its whole picture (ReadPictureSource); a picture of
+// another size is refused before it is decoded.
 Result<FacePaletteMapping, PictureLoadError> LoadWithQt(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);  // a PNG named .bmp is a PNG
-    const QByteArray format = reader.format();
-    if (format == "bmp" || format == "dib") {
-        return NotAPicture(QStringLiteral("a bitmap without the BM signature"));
-    }
-    // Refuse a picture of another size before decoding it, when the format tells the size.
-    const QSize announcedSize = reader.size();
-    if (announcedSize.isValid() && announcedSize != kFaceSize) return WrongSize(announcedSize);
-    const QImage image = reader.read();
-    if (image.isNull()) return ReaderFailure(reader);
-    return MapImageToFacePalette(image);
+    const auto source = ReadPictureSource(bytes, kFaceSize);
+    if (!source) return source.error();
+    return MapImageToFacePalette(source.value().image);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ enum class PictureLoadProblem {
     CannotOpen,   // the file is missing or cannot be read
     NotAPicture,  // no image format Qt knows could read it
     WrongSize,    // a picture, but not 64 x 80 (actualSize says what it is)
+    TooLarge,     // its header announces more than kMaxPicturePixels (actualSize says how many)
 };
 
 struct PictureLoadError {

@@ -50,12 +50,19 @@ std::uint8_t NearestFaceColour(std::uint32_t argb) {
 FacePaletteMapping MapToFacePalette(std::span<const std::uint32_t, kFacePixelCount> argbPixels) {
     const auto palette = FacePaletteArgb();
     FacePaletteMapping mapping;
+    // Pictures come in runs of one colour: a pixel like the one before takes its answer.
+    std::uint32_t previousRgb = ~argbPixels[0] & kRgbBits;
+    std::uint8_t index = 0;
+    bool approximated = false;
     for (std::size_t i = 0; i < kFacePixelCount; ++i) {
-        const std::uint8_t index = NearestFaceColour(argbPixels[i]);
-        mapping.image[i] = index;
-        if ((argbPixels[i] & kRgbBits) != (palette[index] & kRgbBits)) {
-            ++mapping.approximatedPixels;
+        const std::uint32_t rgb = argbPixels[i] & kRgbBits;
+        if (rgb != previousRgb) {
+            index = NearestFaceColour(rgb);
+            approximated = rgb != (palette[index] & kRgbBits);
+            previousRgb = rgb;
         }
+        mapping.image[i] = index;
+        if (approximated) ++mapping.approximatedPixels;
     }
     return mapping;
 }

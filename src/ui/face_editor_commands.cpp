@@ -106,6 +106,11 @@ void CFaceEditorDlg::OnPainterForMenuFace() {
 
 void CFaceEditorDlg::ImportPictureFile(const QString& path) {
     const auto imported = m_session.ImportPicture(path);
+    // A picture of any other size is cropped, scaled and dithered in the conversion window.
+    if (!imported && imported.error().problem == marvkao::PictureLoadProblem::WrongSize) {
+        OpenPictureConversion(path);
+        return;
+    }
     if (!imported) {
         m_prompts.ShowMessage(this, PictureLoadMessage(imported.error()));
         return;

@@ -132,6 +132,8 @@ private:
     void OnImportPicture();
     void SavePictureFile(std::optional<int> faceId, int suggestedId);
     void ImportPictureFile(const QString& path);
+    // The conversion window for a picture that is not 64 x 80 (face_editor_conversion.cpp).
+    void OpenPictureConversion(const QString& path);
     void OnSaveMenuFace();
     void OnImportForMenuFace();
     void OnPainterForMenuFace();

@@ -31,6 +31,8 @@ QString PictureLoadMessage(const marvkao::PictureLoadError& error) {
     switch (error.problem) {
         case marvkao::PictureLoadProblem::WrongSize:
             return ui_text::WrongPictureSize(error.actualSize.width(), error.actualSize.height());
+        case marvkao::PictureLoadProblem::TooLarge:
+            return ui_text::PictureTooLarge(error.actualSize.width(), error.actualSize.height());
         case marvkao::PictureLoadProblem::CannotOpen:
             return ui_text::PictureReadFailed();
         case marvkao::PictureLoadProblem::NotAPicture:

@@ -93,13 +93,20 @@ inline QString PictureSaveFilter() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "비트맵 파일(*.bmp);;PNG 파일(*.png)"));
 }
 inline QString PictureOpenFilter() {
-    return Tr(
-        QT_TRANSLATE_NOOP("ui_text", "그림 파일(*.png *.bmp *.gif *.jpg *.jpeg);;모든 파일(*)"));
+    return Tr(QT_TRANSLATE_NOOP(
+        "ui_text", "그림 파일(*.png *.bmp *.gif *.jpg *.jpeg *.webp *.tif *.tiff);;모든 파일(*)"));
 }
 inline QString PictureReadFailed() { return NamesReadFailed(); }
 inline QString WrongPictureSize(int width, int height) {
     return Tr(QT_TRANSLATE_NOOP("ui_text",
                                 "그림의 크기가 %1 × %2입니다. 64 × 80 크기의 그림이 필요합니다."))
+        .arg(width)
+        .arg(height);
+}
+inline QString PictureTooLarge(int width, int height) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text",
+                                "그림의 크기가 %1 × %2입니다. 1억 화소보다 큰 그림은 열 수 "
+                                "없습니다."))
         .arg(width)
         .arg(height);
 }

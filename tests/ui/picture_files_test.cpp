@@ -286,8 +286,6 @@ TEST_F(PictureFilesTest, RefusedPictureSaysWhyAndChangesNothing) {
         QString message;
     };
     const Case cases[] = {
-        {"wrong size", FixturePath("wrong-size-80x64.png"),
-         QStringLiteral("그림의 크기가 80 × 64입니다. 64 × 80 크기의 그림이 필요합니다.")},
         {"no picture", QString::fromStdString(ProgramFile("notes.png")),
          QStringLiteral("지원되지 않는 포맷입니다.")},
         {"bitmap cut short",
@@ -339,8 +337,10 @@ TEST_F(PictureFilesTest, DroppedPictureFileIsImportedAndOtherDropsAreIgnored) {
     EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_TRUE(GameFolderUntouched());
 
-    // A refused drop says why, as the menu command does.
-    DropFiles({QUrl::fromLocalFile(FixturePath("wrong-size-80x64.png"))}, true);
+    // A refused drop says why, as the menu command does. (A picture of another size opens the
+    // conversion window: picture_conversion_test.cpp.)
+    marvkao::test::WriteText(ProgramFile("notes.png"), "no picture in here");
+    DropFiles({QUrl::fromLocalFile(QString::fromStdString(ProgramFile("notes.png")))}, true);
     EXPECT_EQ(m_prompts.messages.size(), 1u);
     EXPECT_EQ(Editor().WorkingPicture(), marvkao::test::PatternFace());
 }

@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "face_selection.h"
+#include "fit_options.h"
 #include "imageio/contact_sheet.h"
 #include "output_format.h"
 
@@ -58,6 +59,21 @@ const std::vector<OptionSpec>& OptionTable() {
         {"quiet", "q", "", "no progress line on standard error", nullptr},
         {"scale", "", "N", "", CheckScale},
         {"map", "", "", "", nullptr},
+        {"fit", "", "",
+         "(convert, import) any picture of any size: the frame scaled to 64 x 80 in linear light "
+         "and\nmatched to the face colours; the options below need it",
+         nullptr},
+        {"crop", "", "X,Y,W,H", "the frame in picture pixels (default: the largest centred 4:5)",
+         CheckCrop},
+        {"match", "", "de2000|lab|rgb", "nearest colour by CIEDE2000 (default), CIELAB or sRGB",
+         CheckMatch},
+        {"dither", "", "METHOD", "none (default), atkinson, fs, jjn, bayer4 or bayer8",
+         CheckDither},
+        {"strength", "", "0-100", "percent of the dithering error carried (default 100)",
+         CheckStrength},
+        {"brightness", "", "-100-100", "brightness before matching (default 0)", CheckAdjustment},
+        {"contrast", "", "-100-100", "contrast before matching (default 0)", CheckAdjustment},
+        {"saturation", "", "-100-100", "saturation before matching (default 0)", CheckAdjustment},
         {"against", "", "FILE", "", nullptr},
         {"png", "", "OUT.png", "", nullptr},
         {"from", "", "FILE", "", nullptr},
@@ -86,13 +102,15 @@ const std::vector<CommandSpec>& CommandTable() {
          RunExport},
         {"import",
          "FACEFILE ID PICTURE",
-         {"map"},
+         {"map", "fit", "crop", "match", "dither", "strength", "brightness", "contrast",
+          "saturation"},
          "writes the picture (- for standard input) over face ID. Without --map the picture must\n"
          "be a bitmap that \"그림 열기\" accepts (64 x 80, 8 bits per pixel, 8 colours used; "
          "pixel\n"
          "values are colour indices). With --map any 64 x 80 picture (PNG, BMP, GIF, ...) is\n"
          "mapped by colour: face colours keep their index, other colours take the nearest face\n"
-         "colour (Euclidean distance in RGB; alpha is ignored). Before the first write a copy\n"
+         "colour (Euclidean distance in RGB; alpha is ignored). With --fit any picture of any size\n"
+         "is cropped, scaled and dithered into a face (see --fit). Before the first write a copy\n"
          "FACEFILE.bak is kept; when it cannot be made, nothing is written.",
          false,
          RunImport},
@@ -106,9 +124,10 @@ const std::vector<CommandSpec>& CommandTable() {
          RunSheet},
         {"convert",
          "PICTURE OUT.bmp",
-         {},
+         {"fit", "crop", "match", "dither", "strength", "brightness", "contrast", "saturation"},
          "any 64 x 80 picture to the face colours, saved as .bmp (the accepted form) or .png;\n"
-         "- reads standard input or writes a .bmp to standard output",
+         "with --fit a picture of any size (PNG, JPEG, BMP, GIF, WebP, TIFF); - reads standard\n"
+         "input or writes a .bmp to standard output",
          false,
          RunConvert},
         {"diff",

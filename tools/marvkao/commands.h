@@ -44,13 +44,15 @@ CommandStatus RunName(const CommandLine& commandLine);
 // standard output), or several to OUT/NNNN.bmp.
 CommandStatus RunExport(const CommandLine& commandLine);
 
-// import FACEFILE ID PICTURE [--map]: writes one face from a picture, after the backup copy.
+// import FACEFILE ID PICTURE [--map | --fit ...]: writes one face from a picture, after the
+// backup copy.
 CommandStatus RunImport(const CommandLine& commandLine);
 
 // sheet FACEFILE OUT.png [--names FILE] [--scale N] [--ids|--page]: faces on one contact sheet.
 CommandStatus RunSheet(const CommandLine& commandLine);
 
-// convert PICTURE OUT.bmp: any 64 x 80 picture to the face colours and the accepted shape.
+// convert PICTURE OUT.bmp [--fit ...]: any 64 x 80 picture (with --fit any picture) to the face
+// colours and the accepted shape.
 CommandStatus RunConvert(const CommandLine& commandLine);
 
 // diff FACEFILE [--against FILE] [--png OUT.png [--scale N]] [--ids|--page] [--format]: the

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "face_file_access.h"
 #include "facedata/face_codec.h"
+#include "fit_options.h"
 #include "imageio/face_picture_load.h"
 #include "picture/bitmap_import.h"
 #include "picture_messages.h"
@@ -73,6 +74,14 @@ Result<PreparedPicture, std::string> ReadMappedPicture(const std::string& pictur
     return PreparedPicture{mapped.value().image, MappingNote(mapped.value())};
 }
 
+// Any picture, cropped, scaled and dithered into a face.
+Result<PreparedPicture, std::string> ReadFittedPicture(const std::string& picturePath,
+                                                       const FitRequest& request) {
+    const auto face = FitPicture(picturePath, request);
+    if (!face) return face.error();
+    return PreparedPicture{face.value(), FitNote(request)};
+}
+
 }  // namespace
 
 CommandStatus RunImport(const CommandLine& commandLine) {
@@ -84,8 +93,11 @@ CommandStatus RunImport(const CommandLine& commandLine) {
     const auto id = ParseFaceId(commandLine.operands[1], faces.value().Count(), faceFilePath);
     if (!id) return id.error();
 
-    const auto picture =
-        commandLine.Has("map") ? ReadMappedPicture(picturePath) : ReadAcceptedBitmap(picturePath);
+    const auto fit = ReadFitRequest(commandLine);
+    if (!fit) return fit.error();
+    const auto picture = fit.value()              ? ReadFittedPicture(picturePath, *fit.value())
+                         : commandLine.Has("map") ? ReadMappedPicture(picturePath)
+                                                  : ReadAcceptedBitmap(picturePath);
     if (!picture) return picture.error();
 
     // A read-only file is found out before the backup is made; the write keeps the backup,

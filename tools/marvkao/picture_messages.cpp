@@ -39,6 +39,11 @@ std::string PictureLoadRefusal(const PictureLoadError& error, const std::string&
         case PictureLoadProblem::WrongSize:
             return Quoted(picturePath) + " is " + std::to_string(error.actualSize.width()) + " x " +
                    std::to_string(error.actualSize.height()) + " pixels; a face is 64 x 80";
+        case PictureLoadProblem::TooLarge:
+            return Quoted(picturePath) + " is refused: its header says " +
+                   std::to_string(error.actualSize.width()) + " x " +
+                   std::to_string(error.actualSize.height()) +
+                   " pixels, more than the 100 megapixels a picture may have";
     }
     return "the picture " + Quoted(picturePath) + " cannot be read";
 }
