@@ -180,6 +180,8 @@ Status<EditorError> FaceEditorSession::OpenSource(FaceSourceId source) {
     m_nSelectedSlot = 0;
     m_nPageCount = PageCountFor(static_cast<std::size_t>(m_store->Count()));
     m_namesEncoding = NameEncoding::Cp949;
+    // Only the files the names list applies to have names.
+    m_names = FaceNameIndex();
     Status<EditorError> names;
     if (SourceOf(source).namesApplied) names = LoadNames();
     CopySelectedFaceToWorkingPicture();
