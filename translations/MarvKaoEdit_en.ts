@@ -964,5 +964,49 @@ or takes a picture file into the working picture. Without an argument the stored
             <source>그림의 크기가 %1 × %2입니다. 1억 화소보다 큰 그림은 열 수 없습니다.</source>
             <translation>The picture is %1 × %2 pixels. Pictures over 100 megapixels cannot be opened.</translation>
         </message>
+        <message>
+            <source>게임 폴더를 읽을 수 없습니다. "게임 폴더 바꾸기..."로 다른 폴더를 고르세요.</source>
+            <translation>The game folder cannot be read. Choose another one with "Change Game Folder...".</translation>
+        </message>
+        <message>
+            <source>파일에는 아무것도 쓰지 않았습니다.</source>
+            <translation>Nothing was written to the file.</translation>
+        </message>
+        <message>
+            <source>얼굴 %1 이(가) 온전하지 않습니다.</source>
+            <translation>Face %1 is damaged.</translation>
+        </message>
+        <message>
+            <source>폴더가 아닙니다.</source>
+            <translation>It is not a folder.</translation>
+        </message>
+        <message>
+            <source>백업 파일이 비어 있습니다.</source>
+            <translation>The backup file is empty.</translation>
+        </message>
+        <message>
+            <source>백업 파일이 얼굴 파일보다 짧습니다.</source>
+            <translation>The backup file is shorter than the face file.</translation>
+        </message>
+        <message>
+            <source>백업 파일이 심볼릭 링크입니다.</source>
+            <translation>The backup file is a symbolic link.</translation>
+        </message>
+        <message>
+            <source>백업 파일 이름이 폴더입니다.</source>
+            <translation>The backup file's name belongs to a folder.</translation>
+        </message>
+        <message>
+            <source>백업 파일이 파이프나 장치입니다.</source>
+            <translation>The backup file is a pipe or a device.</translation>
+        </message>
+        <message>
+            <source>백업 파일이 얼굴 파일 자신입니다.</source>
+            <translation>The backup file is the face file itself.</translation>
+        </message>
+        <message>
+            <source>만든 백업 파일이 얼굴 파일과 다릅니다.</source>
+            <translation>The backup file just made differs from the face file.</translation>
+        </message>
     </context>
 </TS>

@@ -24,7 +24,7 @@ std::vector<int> FaceEditorSession::FindFaces(const QString& text) const {
 }
 
 Status<EditorError> FaceEditorSession::SelectFace(int id) {
-    if (!m_file || !m_file->HasFace(id)) return EditorError::NotAvailable;
+    if (!m_store || !m_store->HasFace(id)) return EditorError::NotAvailable;
     const int page = PageOfFace(id);
     if (page == m_nPage) return Select(SlotOfFace(id));
     m_nSelectedSlot = SlotOfFace(id);
@@ -32,7 +32,7 @@ Status<EditorError> FaceEditorSession::SelectFace(int id) {
 }
 
 bool FaceEditorSession::CanRenameFace(int id) const {
-    return m_file && m_file->HasFace(id) && m_currentSource &&
+    return m_store && m_store->HasFace(id) && m_currentSource &&
            SourceOf(*m_currentSource).namesApplied;
 }
 
@@ -85,16 +85,16 @@ FaceEditorSession::WriteNamesChange(const std::string& readPath, const std::stri
 }
 
 void FaceEditorSession::ReloadNamesAfterStep() {
-    if (!m_file || !m_currentSource || !SourceOf(*m_currentSource).namesApplied) return;
+    if (!m_store || !m_currentSource || !SourceOf(*m_currentSource).namesApplied) return;
     // A list that cannot be read now keeps the names shown; the next load reports it.
     const auto list = ReadNamesListBytes(ProgramDataFilePath(kNamesFileName));
     if (list) ShowNamesOf(list.value());
 }
 
 void FaceEditorSession::ShowNamesOf(const std::string& list) {
-    if (!m_file) return;
-    m_file->SetNames(ParseNamesText(list));
-    m_namesEncoding = DetectNameEncoding(m_file->Names());
+    if (!m_store) return;
+    m_names.Set(ParseNamesText(list), m_store->Count());
+    m_namesEncoding = DetectNameEncoding(m_names.Names());
     emit facesChanged();
 }
 

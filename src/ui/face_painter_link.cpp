@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "editor/face_editor_session.h"
-#include "editor/painter/backup_face.h"
-#include "facedata/face_file.h"
+#include "facedata/face_file_store.h"
 #include "facedata/face_source.h"
 #include "ui/file_system_text.h"
 #include "ui/painter/painter_canvas.h"
@@ -98,13 +97,13 @@ void FacePainterLink::ChooseReferenceFace() {
     if (!choice || choice->file < 0 || choice->file >= labels.size()) return;
     const std::string path =
         marvkao::SourceFileForLabel(folder, sources[static_cast<std::size_t>(choice->file)]->label);
-    auto opened = marvkao::FaceFile::Open(path);
+    auto opened = marvkao::FaceFileStore::Open(path);
     if (!opened) {
         m_prompts.ShowMessage(m_window.get(),
                               tr("얼굴 파일을 열 수 없습니다: %1").arg(FromFileSystemPath(path)));
         return;
     }
-    const marvkao::FaceFile& file = opened.value();
+    const marvkao::FaceFileStore& file = opened.value();
     const IndexedFaceImage* picture = file.Picture(choice->id);
     if (!picture) {
         m_prompts.ShowMessage(m_window.get(), tr("%1에는 %2번 얼굴이 없습니다 (1 ~ %3).")
@@ -135,8 +134,7 @@ void FacePainterLink::FollowWorkingPicture() {
     const IndexedFaceImage* storedFace =
         hasFace ? m_session.FaceInSlot(m_session.SelectedSlot()) : nullptr;
     const IndexedFaceImage& stored = storedFace != nullptr ? *storedFace : working;
-    const std::optional<IndexedFaceImage> backup =
-        id > 0 ? marvkao::paint::ReadBackupFace(path, id) : std::nullopt;
+    const std::optional<IndexedFaceImage> backup = id > 0 ? m_session.BackupFace(id) : std::nullopt;
 
     if (key == m_document->Key() && working != m_document->Picture()) {
         // The same face, its picture replaced from outside: undo brings the drawing back.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenshot/silent_prompts.h"
 
-void SilentPrompts::ShowMessage(QWidget*, const QString& text) {
+void SilentPrompts::ShowMessage(QWidget*, const QString& text, const QString&) {
     ++m_nMessages;
     m_strLastMessage = text;
 }
