@@ -82,7 +82,10 @@ std::optional<std::string> CheckAgainstCommand(const CommandLine& commandLine) {
             return name + " takes no --" + std::string(option.name) + " option";
         }
     }
-    if (commandLine.operands.size() != OperandCount(command)) {
+    const std::size_t wanted = OperandCount(command);
+    const bool enough = TakesMoreOperands(command) ? commandLine.operands.size() + 1 >= wanted
+                                                   : commandLine.operands.size() == wanted;
+    if (!enough) {
         return SeeHelp("usage: marvkao " + name + " " + std::string(command.operands));
     }
     return std::nullopt;

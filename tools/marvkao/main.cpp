@@ -85,5 +85,5 @@ int main(int argc, char** argv) {
         marvkao::cli::PrintFailure(outcome.error());
         return 1;
     }
-    return 0;
+    return outcome.exitStatus();
 }

@@ -2,13 +2,35 @@
 
 #include <QString>
 #include <string>
+#include <utility>
 
 #include "common/result.h"
 
 namespace marvkao::cli {
 
-// A command's outcome: success, or the one line the user sees on standard error.
-using CommandStatus = Status<std::string>;
+// A command's outcome: success (exit status 0, or a status of the command's own such as apply's
+// 2 for "conflicts, nothing written"), or the one line the user sees on standard error.
+class CommandStatus {
+public:
+    CommandStatus() = default;
+    CommandStatus(std::string failure) : m_failed(true), m_failure(std::move(failure)) {}
+    CommandStatus(const char* failure) : CommandStatus(std::string(failure)) {}
+    static CommandStatus SucceededWith(int exitStatus) {
+        CommandStatus status;
+        status.m_exitStatus = exitStatus;
+        return status;
+    }
+
+    bool ok() const { return !m_failed; }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return m_failure; }
+    int exitStatus() const { return m_exitStatus; }
+
+private:
+    bool m_failed = false;
+    std::string m_failure;
+    int m_exitStatus = 0;
+};
 
 // Writes one line (UTF-8) to standard output.
 void PrintLine(const std::string& line);
