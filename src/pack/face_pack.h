@@ -25,8 +25,8 @@ inline constexpr std::string_view kPackPreviewEntry = "preview.png";
 
 // Limits a reader holds a pack to, whatever the archive declares: the manifest is read up to
 // kMaxPackManifestBytes, the record entries up to the size its faces make.
-inline constexpr std::size_t kMaxPackFaces = 200000;
-inline constexpr std::size_t kMaxPackManifestBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxPackFaces = 100000;
+inline constexpr std::size_t kMaxPackManifestBytes = std::size_t{32} << 20;
 inline constexpr int kMaxPackFaceId = 1 << 24;
 
 // The face files a pack may name, as the game spells them.

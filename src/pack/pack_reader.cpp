@@ -31,6 +31,8 @@ struct EntryCloser {
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
 Result<Archive, PackError> OpenArchive(std::span<const std::uint8_t> bytes) {
+    // libzip opens an empty buffer as an archive without entries.
+    if (bytes.empty()) return PackError{PackProblem::NotZip, {}};
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -42,8 +44,7 @@ Result<Archive, PackError> OpenArchive(std::span<const std::uint8_t> bytes) {
     zip_error_fini(&error);
     if (archive == nullptr) {
         zip_source_free(source);
-        const bool notZip = code == ZIP_ER_NOZIP || bytes.empty();
-        return PackError{notZip ? PackProblem::NotZip : PackProblem::Damaged, {}};
+        return PackError{code == ZIP_ER_NOZIP ? PackProblem::NotZip : PackProblem::Damaged, {}};
     }
     return Archive(archive);
 }
