@@ -159,10 +159,14 @@ void PackBench(benchmark::State& state) {
     if (!Prepared(state)) return;
     const std::int64_t faces = state.range(0);
     const std::int64_t packed = state.range(2);
-    const std::string ids = "1-" + std::to_string(packed * Step(faces, state.range(1)));
-    const std::string out = (BenchFolder() / "out.mkpack").string();
+    std::vector<std::string> arguments{"pack", Game(faces),
+                                       (BenchFolder() / "out.mkpack").string()};
+    if (packed < state.range(1)) {
+        arguments.insert(arguments.end(),
+                         {"--ids", "1-" + std::to_string(packed * Step(faces, state.range(1)))});
+    }
     for (auto _ : state) {
-        const Measure measure = RunMarvkao({"pack", Game(faces), out, "--ids", ids});
+        const Measure measure = RunMarvkao(arguments);
         state.SetIterationTime(measure.seconds);
         state.counters["peak_kb"] = static_cast<double>(measure.peakKb);
         Keep("Pack/" + std::to_string(faces) + "/" + std::to_string(packed), measure);

@@ -8,9 +8,6 @@
 namespace marvkao::cli {
 namespace {
 
-// The exit status for faces that were not written because of a conflict.
-constexpr int kConflictStatus = 2;
-
 struct Tally {
     int toWrite = 0;
     int done = 0;
@@ -91,7 +88,7 @@ CommandStatus RunPackOnGame(const CommandLine& commandLine, PackDirection direct
     if (!plan) return plan.error();
     const Tally tally = Count(plan.value());
     const bool skip = commandLine.Has("skip-conflicts");
-    const int status = tally.problems > 0 && !skip ? kConflictStatus : 0;
+    const int status = tally.problems > 0 && !skip ? kPackConflictStatus : 0;
     if (commandLine.Has("dry-run")) {
         PrintDryRun(plan.value(), direction);
         return CommandStatus::SucceededWith(status);

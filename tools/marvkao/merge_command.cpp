@@ -10,8 +10,6 @@
 namespace marvkao::cli {
 namespace {
 
-constexpr int kConflictStatus = 2;
-
 // Texts of the packs joined, leaving out empty and repeated ones.
 std::string Joined(const std::vector<FacePack>& packs, std::string PackInfo::*field,
                    const std::string& separator) {
@@ -53,7 +51,7 @@ CommandStatus RunMerge(const CommandLine& commandLine) {
         }
         PrintLine(std::to_string(merged.conflicts.size()) + " faces in conflict; " +
                   Quoted(*outPath) + " not written");
-        return CommandStatus::SucceededWith(kConflictStatus);
+        return CommandStatus::SucceededWith(kPackConflictStatus);
     }
     FacePack result;
     result.faces = std::move(merged.faces);

@@ -7,6 +7,9 @@ namespace marvkao::cli {
 
 // The face pack commands (rows of the command table). Their logic lives in pack_*.cpp.
 
+// The exit status of apply, revert and merge when faces are in conflict and nothing was written.
+inline constexpr int kPackConflictStatus = 2;
+
 // pack GAMEDIR OUT.mkpack [--against BASEDIR] [--ids LIST] [--title T] [--author A]
 //      [--names FILE]
 CommandStatus RunPack(const CommandLine& commandLine);
