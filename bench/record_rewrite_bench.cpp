@@ -1,10 +1,11 @@
-// Benchmark of the checked rewrite that undo and redo of the editor's write history use: the
-// record and the file size read and compared, then the record written in place and flushed,
+// Benchmark of the checked write that "그림 교체", undo and redo of the editor use
+// (FaceFileStore::Write): the record and the file size read and compared, then the record
+// written in place and flushed,
 // against the plain in-place write of one record ("그림 교체" without its backup step). Only the
 // one record may be read, so the size of the face file must not matter. After the run the
 // ratios are printed:
-//   RewriteRecordIfUnchanged/100000 / WriteFaceRecord/100000            goal at most 2
-//   RewriteRecordIfUnchanged/100000 / RewriteRecordIfUnchanged/1000     goal at most 2
+//   FaceFileStore::Write/100000 / WriteFaceRecord/100000           goal at most 2
+//   FaceFileStore::Write/100000 / FaceFileStore::Write/1000         goal at most 2
 //
 // Run: build/bin/marvkao-bench-rewrite [--benchmark_filter=...] [other Google Benchmark flags]
 
@@ -20,8 +21,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "facedata/face_file_store.h"
 #include "facedata/face_image.h"
-#include "picture/guarded_record_write.h"
 #include "picture/record_write.h"
 #include "random_record.h"
 #include "ratio_reporter.h"
@@ -96,22 +97,26 @@ void WriteFaceRecordBench(benchmark::State& state) {
     }
 }
 
-// Undo and redo in turn: each step checks that the record and the size are what the other left.
-void RewriteRecordIfUnchangedBench(benchmark::State& state) {
+// Undo and redo in turn through the face file's store: each write checks that the record and
+// the size are what the other left, keeps the backup (made before the run) and is whole or
+// nothing.
+void StoreWriteBench(benchmark::State& state) {
     const std::string* path = FaceFileOrSkip(state);
     if (path == nullptr) return;
     const int id = MiddleId(state);
     SplitMix64 random(11);
     const PlanarFaceImage records[2] = {RandomRecord(random), RandomRecord(random)};
-    if (!WriteFaceRecord(*path, id, records[0])) {
+    auto opened = FaceFileStore::Open(*path);
+    if (!opened || !WriteFaceRecord(*path, id, records[0]) || !opened.value().EnsureBackup()) {
         state.SkipWithError("cannot write the benchmark file");
         return;
     }
-    RecordOnDisk expected{std::filesystem::file_size(*path), records[0]};
+    FaceFileStore& store = opened.value();
+    DiskRecord expected{std::filesystem::file_size(*path), records[0]};
     int next = 1;
     for (auto _ : state) {
-        if (!RewriteRecordIfUnchanged(*path, id, expected, records[next])) {
-            state.SkipWithError("the checked rewrite was refused");
+        if (!store.Write(id, records[next], expected)) {
+            state.SkipWithError("the checked write was refused");
             break;
         }
         expected.record = records[next];
@@ -126,7 +131,7 @@ int main(int argc, char** argv) {
         ->Arg(1000)
         ->Arg(100000)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RewriteRecordIfUnchanged", RewriteRecordIfUnchangedBench)
+    benchmark::RegisterBenchmark("FaceFileStore::Write", StoreWriteBench)
         ->Arg(1000)
         ->Arg(100000)
         ->Unit(benchmark::kMicrosecond);
@@ -137,9 +142,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.HasAny()) {
         std::fprintf(reporter.RatioStream(), "\nRatios of the best CPU times:\n");
-        reporter.PrintRatio("RewriteRecordIfUnchanged/100000", "WriteFaceRecord/100000", 2.0);
-        reporter.PrintRatio("RewriteRecordIfUnchanged/100000", "RewriteRecordIfUnchanged/1000",
-                            2.0);
+        reporter.PrintRatio("FaceFileStore::Write/100000", "WriteFaceRecord/100000", 2.0);
+        reporter.PrintRatio("FaceFileStore::Write/100000", "FaceFileStore::Write/1000", 2.0);
     }
     benchmark::Shutdown();
     return 0;

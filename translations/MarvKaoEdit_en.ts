@@ -332,6 +332,50 @@
         <translation>The file could not be saved.</translation>
     </message>
     <message>
+        <source>게임 폴더를 읽을 수 없습니다. &quot;게임 폴더 바꾸기...&quot;로 다른 폴더를 고르세요.</source>
+        <translation>The game folder cannot be read. Choose another one with &quot;Change Game Folder...&quot;.</translation>
+    </message>
+    <message>
+        <source>파일에는 아무것도 쓰지 않았습니다.</source>
+        <translation>Nothing was written to the file.</translation>
+    </message>
+    <message>
+        <source>얼굴 %1 이(가) 온전하지 않습니다.</source>
+        <translation>Face %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>폴더가 아닙니다.</source>
+        <translation>It is not a folder.</translation>
+    </message>
+    <message>
+        <source>백업 파일이 비어 있습니다.</source>
+        <translation>The backup file is empty.</translation>
+    </message>
+    <message>
+        <source>백업 파일이 얼굴 파일보다 짧습니다.</source>
+        <translation>The backup file is shorter than the face file.</translation>
+    </message>
+    <message>
+        <source>백업 파일이 심볼릭 링크입니다.</source>
+        <translation>The backup file is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>백업 파일 이름이 폴더입니다.</source>
+        <translation>The backup file&apos;s name belongs to a folder.</translation>
+    </message>
+    <message>
+        <source>백업 파일이 파이프나 장치입니다.</source>
+        <translation>The backup file is a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>백업 파일이 얼굴 파일 자신입니다.</source>
+        <translation>The backup file is the face file itself.</translation>
+    </message>
+    <message>
+        <source>만든 백업 파일이 얼굴 파일과 다릅니다.</source>
+        <translation>The backup file just made differs from the face file.</translation>
+    </message>
+    <message>
         <source>파일이 다른 프로그램에서 바뀌어 실행 취소할 수 없습니다.</source>
         <translation>Another program has changed the file, so the write cannot be undone.</translation>
     </message>

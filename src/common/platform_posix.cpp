@@ -224,7 +224,10 @@ bool IsAbsolutePath(std::string_view path) { return !path.empty() && path.front(
 std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder) {
     const std::string folderToRead = folder.empty() ? std::string("/") : std::string(folder);
     DirectoryHandle directory(opendir(folderToRead.c_str()));
-    if (!directory) return std::nullopt;
+    if (!directory) {
+        detail::SetLastErrorNumber(errno);
+        return std::nullopt;
+    }
     std::vector<std::string> names;
     while (const dirent* entry = readdir(directory.get())) {
         const std::string_view entryName(entry->d_name);

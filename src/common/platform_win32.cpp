@@ -311,8 +311,9 @@ std::optional<std::vector<std::string>> FolderEntryNames(std::string_view folder
                                     nullptr, 0);
     if (first == INVALID_HANDLE_VALUE) {
         // A readable folder always lists "." and ".."; only the root of a drive may be empty.
-        return GetLastError() == ERROR_FILE_NOT_FOUND ? std::optional(std::vector<std::string>())
-                                                      : std::nullopt;
+        if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<std::string>();
+        RememberSystemError();
+        return std::nullopt;
     }
     std::unique_ptr<void, FindCloser> search(first);
     std::vector<std::string> names;

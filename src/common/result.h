@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -30,7 +31,13 @@ template <typename E>
 class Status {
 public:
     Status() = default;
-    Status(E error) : m_failed(true), m_error(error) {}
+    Status(E error) : m_failed(true), m_error(std::move(error)) {}
+    // A failure given as something that makes an E (an error code of a failure type that
+    // carries more than its code).
+    template <typename C>
+    requires(!std::is_same_v<std::decay_t<C>, E> && !std::is_same_v<std::decay_t<C>, Status> &&
+             std::is_convertible_v<C, E>) Status(C error)
+        : Status(E(error)) {}
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }

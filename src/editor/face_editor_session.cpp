@@ -1,9 +1,11 @@
 #include "editor/face_editor_session.h"
 
+#include <cerrno>
 #include "facedata/face_codec.h"
 #include "facedata/face_names.h"
 #include "picture/bitmap_import.h"
-#include "picture/face_replace.h"
+
+#include "common/platform.h"
 #include "settings/program_files.h"
 #include "settings/settings_file.h"
 
@@ -42,6 +44,8 @@ FaceEditorSession::~FaceEditorSession() = default;
 
 std::string FaceEditorSession::CurrentSourcePath() const {
     if (!m_currentSource) return {};
+    // The open file knows its path: the folder is not listed again for it.
+    if (m_store) return m_store->Path();
     return SourceFileForLabel(m_strGameFolder, SourceOf(*m_currentSource).label);
 }
 
@@ -62,11 +66,16 @@ std::optional<int> FaceEditorSession::FaceIdInSlot(int slot) const {
 
 const IndexedFaceImage* FaceEditorSession::FaceInSlot(int slot) const {
     const std::optional<int> id = FaceIdInSlot(slot);
-    return id ? m_file->Picture(*id) : nullptr;
+    return id ? PictureOf(*id) : nullptr;
+}
+
+const IndexedFaceImage* FaceEditorSession::PictureOf(int id) const {
+    const auto shown = m_shownPictures.find(id);
+    return shown != m_shownPictures.end() ? &shown->second : m_store->Picture(id);
 }
 
 QString FaceEditorSession::FaceName(int id) const {
-    return m_file ? DecodeFaceName(m_file->Name(id), m_namesEncoding) : QString();
+    return m_store ? DecodeFaceName(m_names.Name(id), m_namesEncoding) : QString();
 }
 
 bool FaceEditorSession::HasSelectedFace() const {
@@ -93,6 +102,19 @@ bool FaceEditorSession::TakeGameFolderStoredMeanwhile() {
 bool FaceEditorSession::StartWithStoredGameFolder(Status<EditorError>& opened) {
     m_strGameFolder = StoredGameFolder();
     if (m_strGameFolder.empty()) return false;
+    // A folder that is a file or cannot be listed is said so: the window stays empty otherwise.
+    const platform::EntryStatus entry = platform::StatusOfEntry(m_strGameFolder);
+    const bool isFolder = entry.kind == platform::EntryKind::Folder ||
+                          (entry.kind == platform::EntryKind::SymbolicLink &&
+                           !platform::IsExistingFile(m_strGameFolder));
+    if (!isFolder || !platform::FolderEntryNames(m_strGameFolder)) {
+        const int reason = isFolder
+                               ? platform::LastErrorNumber()
+                               : (entry.kind == platform::EntryKind::Missing ? ENOENT : ENOTDIR);
+        DiscoverSources();
+        opened = EditorError(EditorError::GameFolderUnusable, m_strGameFolder, reason);
+        return true;
+    }
     DiscoverSources();
     opened = m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
     return true;
@@ -120,7 +142,8 @@ FaceEditorSession::GameFolderChange FaceEditorSession::ChangeGameFolder(const st
 
 void FaceEditorSession::CloseSource() {
     m_currentSource.reset();
-    m_file.reset();
+    m_store.reset();
+    m_shownPictures.clear();
     m_nPage = 1;
     m_nPageCount = 0;
     m_nSelectedSlot = -1;
@@ -144,18 +167,18 @@ void FaceEditorSession::DiscoverSources() {
 
 Status<EditorError> FaceEditorSession::OpenSource(FaceSourceId source) {
     m_currentSource = source;
-    m_file.reset();
+    m_store.reset();
+    m_shownPictures.clear();
     m_nPage = 1;
-    auto opened = FaceFile::Open(CurrentSourcePath());
-    if (!opened) {
+    m_store = StoreFor(CurrentSourcePath());
+    if (!m_store) {
         // A file that cannot be opened leaves no faces; nothing is reported.
         emit sourceOpened();
         emit commandsChanged();
         return {};
     }
-    m_file = std::move(opened).value();
     m_nSelectedSlot = 0;
-    m_nPageCount = PageCountFor(static_cast<std::size_t>(m_file->Count()));
+    m_nPageCount = PageCountFor(static_cast<std::size_t>(m_store->Count()));
     m_namesEncoding = NameEncoding::Cp949;
     Status<EditorError> names;
     if (SourceOf(source).namesApplied) names = LoadNames();
@@ -170,9 +193,9 @@ Status<EditorError> FaceEditorSession::OpenSource(FaceSourceId source) {
 Status<EditorError> FaceEditorSession::LoadNames() {
     const auto entries = ReadNamesFile(ProgramDataFilePath(kNamesFileName));
     if (!entries) return EditorError::NamesUnreadable;
-    m_file->SetNames(entries.value());
+    m_names.Set(entries.value(), m_store->Count());
     // Read as the command-line tool and the contact sheet read the same faces' names.
-    m_namesEncoding = DetectNameEncoding(m_file->Names());
+    m_namesEncoding = DetectNameEncoding(m_names.Names());
     return {};
 }
 
@@ -270,28 +293,46 @@ Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {
     // No face at the selected position: there is no record to write over.
     const std::optional<int> id = FaceIdInSlot(m_nSelectedSlot);
     if (!id) return EditorError::SaveFailed;
-    // Backup once, encode, write the record in place against the file as it is on disk now.
-    const std::string path = CurrentSourcePath();
-    const std::optional<RecordOnDisk> before = WriteHistory::ReadRecordBeforeWrite(path, *id);
-    const auto replaced = ReplaceFace(path, *id, m_workingPicture);
-    if (!replaced && !RecordMayHaveChanged(replaced.error())) return EditorError::SaveFailed;
-    // Also a write that failed part way is a step: undo puts back what was there before, redo
-    // writes the whole picture.
-    if (before) {
-        PlanarFaceImage meant{};
-        EncodePlanarFace(m_workingPicture, meant);
-        m_history.AddWrite(path, *id, *before, QStringLiteral("replace"), meant);
+    const auto expect = m_store->Current(*id);
+    if (!expect)
+        return EditorError::FromFaceFile(EditorError::SaveFailed, m_store->Path(), expect.error());
+    PlanarFaceImage encoded{};
+    EncodePlanarFace(m_workingPicture, encoded);
+    auto written =
+        KeepWrite(m_store->Write(*id, encoded, expect.value()), QStringLiteral("replace"));
+    if (written) m_shownPictures[*id] = m_workingPicture;
+    return written;
+}
+
+Status<EditorError> FaceEditorSession::KeepWrite(const Result<WriteStep, FaceFileError>& written,
+                                                 const QString& text) {
+    m_shownPictures.erase(written ? written.value().id : written.error().face);
+    if (written) m_history.Add(m_store, written.value(), text);
+    // A face left damaged by a write that could be neither completed nor undone is shown as it
+    // is on disk now.
+    if (written || !written.error().intact) {
+        emit facesChanged();
+        emit pageChanged();
     }
-    m_file->StorePicture(*id, m_workingPicture);
-    emit facesChanged();
-    emit pageChanged();
-    return replaced ? Status<EditorError>() : EditorError::SaveFailed;
+    if (written) return {};
+    return EditorError::FromFaceFile(EditorError::SaveFailed, m_store->Path(), written.error());
+}
+
+std::shared_ptr<FaceFileStore> FaceEditorSession::StoreFor(const std::string& path) const {
+    // One owner of each face file: a file the history wrote to keeps the store it went through.
+    for (std::size_t index = m_history.StepCount(); index-- > 0;) {
+        std::shared_ptr<FaceFileStore> kept = m_history.StoreOf(index);
+        if (kept->Path() == path) return kept;
+    }
+    auto opened = FaceFileStore::Open(path);
+    if (!opened) return nullptr;
+    return std::make_shared<FaceFileStore>(std::move(opened).value());
 }
 
 Status<PictureSaveError> FaceEditorSession::SavePicture(std::optional<int> id,
                                                         const QString& path) const {
     if (!id) return SaveFacePicture(m_workingPicture, path);
-    const IndexedFaceImage* face = m_file ? m_file->Picture(*id) : nullptr;
+    const IndexedFaceImage* face = m_store && m_store->HasFace(*id) ? PictureOf(*id) : nullptr;
     if (face == nullptr) return PictureSaveError{PictureSaveProblem::CannotWrite, QString()};
     return SaveFacePicture(*face, path);
 }

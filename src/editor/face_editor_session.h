@@ -6,31 +6,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/result.h"
+#include "editor/editor_error.h"
 #include "editor/face_source_id.h"
 #include "editor/write_history.h"
-#include "facedata/face_file.h"
+#include "facedata/face_file_store.h"
 #include "facedata/face_image.h"
+#include "facedata/face_names.h"
 #include "imageio/face_name_text.h"
 #include "imageio/face_picture_load.h"
 #include "imageio/face_picture_save.h"
 
 namespace marvkao {
-
-// Why a command of the session did nothing or failed. The window turns these into the message
-// the user sees (or none).
-enum class EditorError {
-    NotAvailable,       // the command cannot run in this state (no face there, no face file)
-    NamesUnreadable,    // the face file was opened, but its names list could not be read
-    PictureUnreadable,  // "그림 열기": the bitmap cannot be opened (no message)
-    UnsupportedFormat,  // "그림 열기": not a bitmap in the face shape
-    UnsupportedImage,   // "그림 열기": a bitmap in an unsupported variant
-    SaveFailed,         // a face file or picture file could not be written
-    FileChangedOnDisk,  // undo or redo: another program changed the face file since; nothing
-                        // written
-};
 
 // The state of one editing session and its commands: the game folder, the face files found
 // there, the open face file, the page, the selected slot and the working picture. Every command
@@ -53,8 +43,8 @@ public:
     // The path of the current source's face file, or empty text.
     std::string CurrentSourcePath() const;
     // The open face file, or null when none could be opened.
-    const FaceFile* OpenFile() const { return m_file ? &*m_file : nullptr; }
-    int FaceCount() const { return m_file ? m_file->Count() : 0; }
+    const FaceFileStore* OpenFile() const { return m_store.get(); }
+    int FaceCount() const { return m_store ? m_store->Count() : 0; }
 
     int Page() const { return m_nPage; }
     // The pages of the last face file that was opened.
@@ -89,7 +79,9 @@ public:
 
     // --- Commands ------------------------------------------------------------------------
     // Start: the game folder stored in the settings file, and its first face file. False when
-    // no folder is stored: the caller asks for one and passes it to ChooseGameFolder.
+    // no folder is stored: the caller asks for one and passes it to ChooseGameFolder. A stored
+    // folder that is a file or cannot be read is GameFolderUnusable (with its path and the
+    // system's reason) in `opened`.
     bool StartWithStoredGameFolder(Status<EditorError>& opened);
     // Before asking for the game folder: a folder stored meanwhile (by another run) is taken
     // as the game folder, without listing its face files in this run; true then.
@@ -107,8 +99,9 @@ public:
     GameFolderChange ChangeGameFolder(const std::string& folder);
 
     // Opens face file `source` on its first page with its first face selected. A file that
-    // cannot be opened leaves no face file open (not an error); a names list that cannot be
-    // read is NamesUnreadable (the faces are shown all the same).
+    // cannot be opened leaves no face file open (ReadFailed with its path and the system's
+    // reason); a names list that cannot be read is NamesUnreadable (the faces are shown all the
+    // same).
     Status<EditorError> OpenSource(FaceSourceId source);
 
     Status<EditorError> GoToFirstPage();
@@ -127,8 +120,9 @@ public:
     // The working picture as drawn in the painter: arms "그림 교체" as taking in a picture does.
     // NotAvailable while no face file has been opened (there is no working picture to draw on).
     Status<EditorError> SetDrawnPicture(const IndexedFaceImage& picture);
-    // Writes the working picture over the selected face (the face file is copied aside once
-    // before its first change).
+    // Writes the working picture over the selected face through the open face file's store:
+    // encoded once, the file opened once for the write (after the one-time backup), checked
+    // against the record on disk now. SaveFailed with the file and the system's reason.
     Status<EditorError> ReplaceSelectedFace();
     // Saves the picture of face `id` (or the working picture for nothing) as a picture file.
     Status<PictureSaveError> SavePicture(std::optional<int> id, const QString& path) const;
@@ -149,6 +143,8 @@ public:
     bool CanRestoreFromBackup(int id) const;
     // Writes face `id` of the open face file back from its backup copy, as one step.
     Status<EditorError> RestoreFromBackup(int id);
+    // Face `id` of the open face file as its backup copy holds it, when there is one.
+    std::optional<IndexedFaceImage> BackupFace(int id) const;
     // "바뀐 얼굴 보기": the faces of the page that differ from the backup copy are marked.
     bool ShowsChangedFaces() const { return m_bShowChangedFaces; }
     void SetShowChangedFaces(bool show);
@@ -179,14 +175,22 @@ private:
     void CopySelectedFaceToWorkingPicture();
     void SetReplaceArmed(bool armed);
     void ConnectWriteHistory();
-    Status<EditorError> FromWriteStep(const Status<WriteStepError>& step) const;
+    Status<EditorError> KeepWrite(const Result<WriteStep, FaceFileError>& written,
+                                  const QString& text);
+    std::shared_ptr<FaceFileStore> StoreFor(const std::string& path) const;
+    const IndexedFaceImage* PictureOf(int id) const;
     void ShowRewrittenRecord(const std::string& path, int id);
     void UpdateChangedMarks();
 
     std::string m_strGameFolder;  // file-system bytes, as stored in the settings
     std::vector<FaceSourceId> m_sources;
     std::optional<FaceSourceId> m_currentSource;
-    std::optional<FaceFile> m_file;
+    // Shared with the steps of the write history that went through it.
+    std::shared_ptr<FaceFileStore> m_store;
+    // Faces written by "그림 교체" in this file, shown as the picture given: a colour index the
+    // file cannot hold (above 7) is written as 0 but stays on screen as it was.
+    std::unordered_map<int, IndexedFaceImage> m_shownPictures;
+    FaceNameIndex m_names;
     NameEncoding m_namesEncoding = NameEncoding::Cp949;
     int m_nPage = 1;
     int m_nPageCount = 0;

@@ -1,7 +1,6 @@
 // The session's write history: undo and redo of the writes to face files, faces written back
 // from the backup copy, and the marks of the faces that differ from it.
 
-#include "editor/backup_changes.h"
 #include "editor/face_editor_session.h"
 #include "facedata/face_codec.h"
 #include "facedata/face_store.h"
@@ -20,45 +19,40 @@ void FaceEditorSession::ConnectWriteHistory() {
     }
 }
 
-Status<EditorError> FaceEditorSession::FromWriteStep(const Status<WriteStepError>& step) const {
-    if (step) return {};
-    switch (step.error()) {
-        case WriteStepError::NothingToDo:
-            return EditorError::NotAvailable;
-        case WriteStepError::FileChanged:
-            return EditorError::FileChangedOnDisk;
-        case WriteStepError::CannotWrite:
-        case WriteStepError::WriteFailed:
-            return EditorError::SaveFailed;
-    }
-    return EditorError::SaveFailed;
-}
+Status<EditorError> FaceEditorSession::UndoWrite() { return m_history.Undo(); }
 
-Status<EditorError> FaceEditorSession::UndoWrite() { return FromWriteStep(m_history.Undo()); }
-
-Status<EditorError> FaceEditorSession::RedoWrite() { return FromWriteStep(m_history.Redo()); }
+Status<EditorError> FaceEditorSession::RedoWrite() { return m_history.Redo(); }
 
 bool FaceEditorSession::CanRestoreFromBackup(int id) const {
-    return m_file && m_file->HasFace(id) && m_history.CanRestoreFromBackup(m_file->Path(), id);
+    return m_store && m_store->HasFace(id) && m_store->ProveBackup() &&
+           m_store->DiffersFromBackup(id);
 }
 
 Status<EditorError> FaceEditorSession::RestoreFromBackup(int id) {
-    if (!m_file || !m_file->HasFace(id)) return EditorError::NotAvailable;
-    return FromWriteStep(
-        m_history.RestoreFromBackup(m_file->Path(), id, QStringLiteral("restore from backup")));
+    if (!m_store || !m_store->HasFace(id) || !m_store->DiffersFromBackup(id)) {
+        return EditorError::NotAvailable;
+    }
+    return KeepWrite(m_store->RestoreFromBackup(id), QStringLiteral("restore from backup"));
+}
+
+std::optional<IndexedFaceImage> FaceEditorSession::BackupFace(int id) const {
+    if (!m_store) return std::nullopt;
+    const auto record = m_store->BackupRecord(id);
+    if (!record) return std::nullopt;
+    IndexedFaceImage face{};
+    DecodePlanarFace(record.value(), face);
+    return face;
 }
 
 void FaceEditorSession::ShowRewrittenRecord(const std::string& path, int id) {
     // A step of another face file changes nothing on screen: that file is read afresh when it
-    // is opened again.
-    if (!m_file || m_file->Path() != path || !m_file->HasFace(id)) return;
-    const auto onDisk = ReadRecordOnDisk(path, id);
-    if (!onDisk) return;
-    const IndexedFaceImage face = DecodedRecord(onDisk.value());
-    m_file->StorePicture(id, face);
+    // is opened again. The open file's store wrote the step itself and shows the face already.
+    if (!m_store || m_store->Path() != path || !m_store->HasFace(id)) return;
+    m_shownPictures.erase(id);
+    const IndexedFaceImage* face = m_store->Picture(id);
     // The preview shows the framed face as it is now, as a click on it would.
-    if (HasSelectedFace() && FaceIdInSlot(m_nSelectedSlot) == id) {
-        m_workingPicture = face;
+    if (face != nullptr && HasSelectedFace() && FaceIdInSlot(m_nSelectedSlot) == id) {
+        m_workingPicture = *face;
         SetReplaceArmed(false);
         emit workingPictureChanged();
     }
@@ -79,8 +73,14 @@ bool FaceEditorSession::IsMarkedChanged(int slot) const {
 
 void FaceEditorSession::UpdateChangedMarks() {
     std::vector<bool> changed;
-    if (m_bShowChangedFaces && m_file && FacesOnPage() > 0) {
-        changed = FacesDifferingFromBackup(m_file->Path(), FaceIdAt(m_nPage, 0), FacesOnPage());
+    if (m_bShowChangedFaces && m_store && FacesOnPage() > 0) {
+        const int firstId = FaceIdAt(m_nPage, 0);
+        // Nothing is marked without a backup copy to compare with.
+        const auto ids = m_store->ChangedAgainstBackup(firstId, FacesOnPage());
+        if (ids) {
+            changed.assign(static_cast<std::size_t>(FacesOnPage()), false);
+            for (const int id : ids.value()) changed[static_cast<std::size_t>(id - firstId)] = true;
+        }
     }
     if (changed == m_changedOnPage) return;
     m_changedOnPage = std::move(changed);

@@ -1,126 +1,50 @@
 #include "editor/write_history.h"
 
-#include <memory>
-
-#include "editor/write_record_command.h"
-#include "facedata/face_codec.h"
-#include "picture/face_backup.h"
-
 namespace marvkao {
 
-namespace {
-
-WriteStepError FromGuardedWriteError(GuardedWriteError error) {
-    switch (error) {
-        case GuardedWriteError::SizeChanged:
-        case GuardedWriteError::RecordChanged:
-            return WriteStepError::FileChanged;
-        case GuardedWriteError::Unreadable:
-        case GuardedWriteError::CannotOpen:
-            return WriteStepError::CannotWrite;
-        case GuardedWriteError::WriteFailed:
-        case GuardedWriteError::SyncFailed:
-            return WriteStepError::WriteFailed;
-    }
-    return WriteStepError::WriteFailed;
-}
-
-}  // namespace
-
-WriteHistory::WriteHistory(QObject* parent) : QObject(parent) {
-    connect(&m_stack, &QUndoStack::indexChanged, this, &WriteHistory::historyChanged);
-}
+WriteHistory::WriteHistory(QObject* parent) : QObject(parent) {}
 
 WriteHistory::~WriteHistory() = default;
 
-std::optional<RecordOnDisk> WriteHistory::ReadRecordBeforeWrite(const std::string& path, int id) {
-    auto onDisk = ReadRecordOnDisk(path, id);
-    if (!onDisk) return std::nullopt;
-    return onDisk.value();
+void WriteHistory::Add(std::shared_ptr<FaceFileStore> store, const WriteStep& step,
+                       const QString& text) {
+    m_steps.resize(m_cursor);
+    m_steps.push_back(Step{std::move(store), step, text});
+    m_cursor = m_steps.size();
+    emit historyChanged();
 }
 
-void WriteHistory::AddWrite(const std::string& path, int id, const RecordOnDisk& before,
-                            const QString& text, const std::optional<PlanarFaceImage>& meant) {
-    const auto onDisk = ReadRecordOnDisk(path, id);
-    if (!onDisk) return;
-    RecordOnDisk after = onDisk.value();
-    std::optional<RecordOnDisk> leftPartWay;
-    if (meant && *meant != after.record) {
-        leftPartWay = after;
-        after.record = *meant;
-    }
-    m_stack.push(
-        std::make_unique<WriteRecordCommand>(path, id, before, after, text, leftPartWay).release());
-}
-
-Status<WriteStepError> WriteHistory::Undo() { return Step(true); }
-
-Status<WriteStepError> WriteHistory::Redo() { return Step(false); }
-
-Status<WriteStepError> WriteHistory::Step(bool undo) {
-    if (undo ? !m_stack.canUndo() : !m_stack.canRedo()) return WriteStepError::NothingToDo;
-    const int index = undo ? m_stack.index() - 1 : m_stack.index();
-    // The stack owns its commands; it hands them out as const only.
-    auto* command = const_cast<WriteRecordCommand*>(
-        static_cast<const WriteRecordCommand*>(m_stack.command(index)));
-    const auto written = undo ? command->WriteBefore() : command->WriteAfter();
-    if (!written) {
-        const WriteStepError error = FromGuardedWriteError(written.error());
-        if (error == WriteStepError::WriteFailed) ReportRewritten(command->Path(), command->Id());
-        return error;
-    }
-    const std::string path = command->Path();
-    const int id = command->Id();
-    if (undo) {
-        m_stack.undo();
-    } else {
-        m_stack.redo();
-    }
-    ReportRewritten(path, id);
+Status<EditorError> WriteHistory::Undo() {
+    if (!CanUndo()) return EditorError::NotAvailable;
+    if (auto written = Rewrite(m_steps[m_cursor - 1], true); !written) return written;
+    --m_cursor;
+    emit historyChanged();
     return {};
 }
 
-bool WriteHistory::CanRestoreFromBackup(const std::string& path, int id) const {
-    const auto original = ReadRecordOnDisk(BackupPathFor(path), id);
-    if (!original) return false;
-    const auto current = ReadRecordOnDisk(path, id);
-    return current && current.value().record != original.value().record;
-}
-
-Status<WriteStepError> WriteHistory::RestoreFromBackup(const std::string& path, int id,
-                                                       const QString& text) {
-    const auto original = ReadRecordOnDisk(BackupPathFor(path), id);
-    if (!original) return WriteStepError::NothingToDo;
-    const auto current = ReadRecordOnDisk(path, id);
-    if (!current) return WriteStepError::CannotWrite;
-    if (current.value().record == original.value().record) return WriteStepError::NothingToDo;
-
-    const auto written =
-        RewriteRecordIfUnchanged(path, id, current.value(), original.value().record);
-    if (!written) {
-        const WriteStepError error = FromGuardedWriteError(written.error());
-        if (error != WriteStepError::WriteFailed) return error;
-        // Also a write that failed part way is a step: undo puts the face back whole.
-        AddWrite(path, id, current.value(), text, original.value().record);
-        ReportRewritten(path, id);
-        return error;
-    }
-    RecordOnDisk after = current.value();
-    after.record = original.value().record;
-    m_stack.push(
-        std::make_unique<WriteRecordCommand>(path, id, current.value(), after, text).release());
-    ReportRewritten(path, id);
+Status<EditorError> WriteHistory::Redo() {
+    if (!CanRedo()) return EditorError::NotAvailable;
+    if (auto written = Rewrite(m_steps[m_cursor], false); !written) return written;
+    ++m_cursor;
+    emit historyChanged();
     return {};
 }
 
-void WriteHistory::ReportRewritten(const std::string& path, int id) {
-    emit recordRewritten(path, id);
-}
-
-IndexedFaceImage DecodedRecord(const RecordOnDisk& onDisk) {
-    IndexedFaceImage face{};
-    DecodePlanarFace(onDisk.record, face);
-    return face;
+Status<EditorError> WriteHistory::Rewrite(const Step& step, bool undo) {
+    const WriteStep& write = step.step;
+    const auto written = undo ? step.store->Write(write.id, write.before, write.After())
+                              : step.store->Write(write.id, write.after, write.Before());
+    if (!written && written.error().intact) {
+        return EditorError::FromFaceFile(EditorError::SaveFailed, step.store->Path(),
+                                         written.error());
+    }
+    // Written, or a face left damaged: either way the face on disk changed.
+    emit recordRewritten(step.store->Path(), write.id);
+    if (!written) {
+        return EditorError::FromFaceFile(EditorError::SaveFailed, step.store->Path(),
+                                         written.error());
+    }
+    return {};
 }
 
 }  // namespace marvkao

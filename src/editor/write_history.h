@@ -2,78 +2,62 @@
 
 #include <QObject>
 #include <QString>
-#include <QUndoStack>
-#include <optional>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/result.h"
-#include "facedata/face_image.h"
-#include "picture/guarded_record_write.h"
+#include "editor/editor_error.h"
+#include "facedata/face_file_store.h"
 
 namespace marvkao {
 
-class WriteRecordCommand;
-
-// Why a step of the write history did not happen.
-enum class WriteStepError {
-    NothingToDo,  // no step to undo or redo; the face already equals its backup; no backup
-    FileChanged,  // the file on disk is no longer as the step left it (size or record); nothing
-                  // written
-    CannotWrite,  // the file could not be read or opened for writing; nothing written
-    WriteFailed,  // the write failed part way or was not flushed; the record may have changed
-};
-
-// The writes of one run of the editor to face files, whichever file each went to: every write
-// (replace, import, drop, the painter's replace, a face written back from the backup) is one
-// step, which Undo writes back and Redo writes again, each through the same in-place, flushed
-// write and only over the record the other left there. A refused step writes nothing and
-// leaves the history where it was; a step whose write failed part way stays too, and trying it
-// again writes over what that write left.
+// The writes of one run of the editor to face files, whichever file each went to: a list of
+// plain steps and a cursor. A step is kept only after its write succeeded (Add); Undo writes the
+// step's record before back and Redo its record after again, each through the store the write
+// went through and only while the file holds what the other left there (FaceFileStore::Write
+// checks that). A refused or failed step writes nothing and leaves the cursor where it was, so
+// it can be tried again.
 class WriteHistory : public QObject {
     Q_OBJECT
 public:
     explicit WriteHistory(QObject* parent = nullptr);
     ~WriteHistory() override;
 
-    // Before a write: record `id` of the face file as it is now, or nothing when the file holds
-    // no such record (then no step can be kept for the write).
-    static std::optional<RecordOnDisk> ReadRecordBeforeWrite(const std::string& path, int id);
-    // After a write over record `id`, whose content before was `before`: keeps the step (text:
-    // what the user did). Does nothing when the record cannot be read back. `meant` is the
-    // record the write was to leave: when the write failed part way, undo expects what it left
-    // on disk and redo writes `meant` whole.
-    void AddWrite(const std::string& path, int id, const RecordOnDisk& before, const QString& text,
-                  const std::optional<PlanarFaceImage>& meant = std::nullopt);
+    // After a write through `store` succeeded: keeps its step (text: what the user did). Steps
+    // undone before are dropped.
+    void Add(std::shared_ptr<FaceFileStore> store, const WriteStep& step, const QString& text);
 
-    bool CanUndo() const { return m_stack.canUndo(); }
-    bool CanRedo() const { return m_stack.canRedo(); }
-    Status<WriteStepError> Undo();
-    Status<WriteStepError> Redo();
+    bool CanUndo() const { return m_cursor > 0; }
+    bool CanRedo() const { return m_cursor < m_steps.size(); }
+    // NotAvailable when there is no step; FileChangedOnDisk when the file is no longer as the
+    // step left it; SaveFailed (with the file and the system's reason) when it cannot be written.
+    Status<EditorError> Undo();
+    Status<EditorError> Redo();
 
-    // "원래 얼굴로 되돌리기": possible when the face file's backup copy holds face `id` and the
-    // face differs from it.
-    bool CanRestoreFromBackup(const std::string& path, int id) const;
-    // Writes face `id` back from the backup copy as one step of the history (also when the
-    // write fails part way: its undo puts the face back whole).
-    Status<WriteStepError> RestoreFromBackup(const std::string& path, int id, const QString& text);
-
-    const QUndoStack& Stack() const { return m_stack; }
+    // The steps kept, and how many of them are done (the rest are undone).
+    std::size_t StepCount() const { return m_steps.size(); }
+    std::size_t DoneCount() const { return m_cursor; }
+    // The store step `index` went through (for a view that wants the same owner of that file).
+    std::shared_ptr<FaceFileStore> StoreOf(std::size_t index) const { return m_steps[index].store; }
 
 signals:
-    // Record `id` of the face file `path` was written by Undo, Redo or RestoreFromBackup (or may
-    // have been, after WriteFailed): a view of that file reads the face again.
+    // Record `id` of the face file `path` was written by Undo or Redo.
     void recordRewritten(const std::string& path, int id);
     // What Undo and Redo can do changed.
     void historyChanged();
 
 private:
-    Status<WriteStepError> Step(bool undo);
-    void ReportRewritten(const std::string& path, int id);
+    struct Step {
+        std::shared_ptr<FaceFileStore> store;
+        WriteStep step;
+        QString text;
+    };
+    Status<EditorError> Rewrite(const Step& step, bool undo);
 
-    QUndoStack m_stack;
+    std::vector<Step> m_steps;
+    std::size_t m_cursor = 0;
 };
-
-// The planar record to show for a face that RecordOnDisk reports, decoded.
-IndexedFaceImage DecodedRecord(const RecordOnDisk& onDisk);
 
 }  // namespace marvkao

@@ -296,6 +296,10 @@ Status<FaceFileError> FaceFileStore::EnsureBackup() {
     return ProveExistingBackup(entry);
 }
 
+Status<FaceFileError> FaceFileStore::ProveBackup() const {
+    return ProveExistingBackup(platform::StatusOfEntry(BackupPath()));
+}
+
 Status<FaceFileError> FaceFileStore::ProveExistingBackup(const platform::EntryStatus& entry) const {
     switch (entry.kind) {
         case platform::EntryKind::SymbolicLink:

@@ -163,6 +163,9 @@ public:
     // existing entry must be a regular file, not a link, not the face file itself, and at least
     // as long as the face file; it is kept as it is. Any refusal names what is wrong with it.
     Status<FaceFileError> EnsureBackup();
+    // Checks an existing backup as EnsureBackup does, without making one: BackupMissing when
+    // there is none.
+    Status<FaceFileError> ProveBackup() const;
     // Calls `visit(id, current, original)` for every face firstId ... firstId + count - 1 (both
     // clipped to the file) that differs from the backup copy at `copyPath` (BackupPath() when
     // empty), in id order, reading both files a chunk at a time. A face the copy does not hold

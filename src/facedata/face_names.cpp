@@ -135,4 +135,24 @@ void ApplyFaceNames(FaceList& faces, const std::vector<FaceNameEntry>& entries) 
     }
 }
 
+void FaceNameIndex::Set(const std::vector<FaceNameEntry>& entries, int faceCount) {
+    m_names.clear();
+    for (const FaceNameEntry& entry : entries) {
+        if (entry.id >= 1 && entry.id <= faceCount) m_names[entry.id] = entry.name;
+    }
+}
+
+std::string_view FaceNameIndex::Name(std::int64_t id) const {
+    if (id < 1 || id > INT32_MAX) return {};
+    const auto found = m_names.find(static_cast<std::int32_t>(id));
+    return found != m_names.end() ? std::string_view(found->second) : std::string_view();
+}
+
+std::vector<std::string_view> FaceNameIndex::Names() const {
+    std::vector<std::string_view> names;
+    names.reserve(m_names.size());
+    for (const auto& [id, name] : m_names) names.emplace_back(name);
+    return names;
+}
+
 }  // namespace marvkao

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/result.h"
@@ -42,5 +43,20 @@ Result<std::vector<FaceNameEntry>, NamesFileError> ReadNamesFile(const std::stri
 // Sets the name of the face of each entry's id, in order (a later entry wins). Ids that no face
 // has name nothing.
 void ApplyFaceNames(FaceList& faces, const std::vector<FaceNameEntry>& entries);
+
+// The names of the faces of one face file, by id.
+class FaceNameIndex {
+public:
+    // Names from a names list, in order (a later entry wins); ids outside 1 ... faceCount name
+    // nothing.
+    void Set(const std::vector<FaceNameEntry>& entries, int faceCount);
+    // The name bytes of face `id`, empty when it has none.
+    std::string_view Name(std::int64_t id) const;
+    // Every name held, in no particular order.
+    std::vector<std::string_view> Names() const;
+
+private:
+    std::unordered_map<std::int32_t, std::string> m_names;
+};
 
 }  // namespace marvkao

@@ -1,9 +1,7 @@
 #include "facedata/face_store.h"
 
-#include <atomic>
 #include <cstring>
 #include <limits>
-#include <new>
 
 #include "common/platform.h"
 #include "facedata/face_codec.h"
@@ -39,84 +37,7 @@ bool HasId(const FaceRecord* record, std::int64_t id) {
     return record != nullptr && record->m_nId == id;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolRecords = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPoolRecords = false;
-#else
-constexpr bool kPoolRecords = true;
-#endif
-#else
-constexpr bool kPoolRecords = true;
-#endif
-
-// The memory of deleted FaceRecords, handed out again to the next ones: a list threaded through
-// the free blocks themselves (each starts with the address of the next), so keeping a block
-// needs no memory of its own. All state is trivially destructible and constant-initialised:
-// records deleted while the program exits still find it intact.
-class RecordPool {
-public:
-    void* Take() {
-        if (kPoolRecords) {
-            const SpinLock lock(m_busy);
-            if (m_first != nullptr) {
-                void* block = m_first;
-                std::memcpy(&m_first, block, sizeof m_first);
-                return block;
-            }
-        }
-        return ::operator new(sizeof(FaceRecord));
-    }
-
-    void Give(void* block) noexcept {
-        if (!kPoolRecords) {
-            ::operator delete(block);
-            return;
-        }
-        const SpinLock lock(m_busy);
-        std::memcpy(block, &m_first, sizeof m_first);
-        m_first = block;
-    }
-
-private:
-    // Held only for a few instructions; records are made and deleted on the window's thread.
-    class SpinLock {
-    public:
-        explicit SpinLock(std::atomic_flag& flag) : m_flag(flag) {
-            while (m_flag.test_and_set(std::memory_order_acquire)) {
-            }
-        }
-        ~SpinLock() { m_flag.clear(std::memory_order_release); }
-        SpinLock(const SpinLock&) = delete;
-        SpinLock& operator=(const SpinLock&) = delete;
-
-    private:
-        std::atomic_flag& m_flag;
-    };
-
-    std::atomic_flag m_busy;
-    void* m_first = nullptr;
-};
-static_assert(sizeof(FaceRecord) >= sizeof(void*));
-
-constinit RecordPool g_recordPool;
-
 }  // namespace
-
-void* FaceRecord::operator new(std::size_t size) {
-    if (size != sizeof(FaceRecord)) return ::operator new(size);
-    return g_recordPool.Take();
-}
-
-void FaceRecord::operator delete(void* pointer, std::size_t size) noexcept {
-    if (pointer == nullptr) return;
-    if (size != sizeof(FaceRecord)) {
-        ::operator delete(pointer);
-        return;
-    }
-    g_recordPool.Give(pointer);
-}
 
 int PageCountFor(std::size_t faceCount) {
     const std::size_t pages = faceCount / FacesPerPage + (faceCount % FacesPerPage != 0 ? 1 : 0);

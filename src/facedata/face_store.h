@@ -19,13 +19,6 @@ struct FaceRecord {
     PlanarFaceImage m_planarImage{};    // the record as read (or as last written)
     IndexedFaceImage m_indexedImage{};  // decoded picture, top row first
     std::string m_strName;              // names-list bytes (code page 949), empty if unnamed
-
-    // A record made with new comes from a pool of the store (face_store.cpp) that keeps the
-    // memory of deleted records for the next ones: loading a large file again reuses the memory
-    // of the previous load instead of fresh pages. The pool never holds more records than were
-    // alive at one time (it is off in AddressSanitizer builds, which must see every free).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* pointer, std::size_t size) noexcept;
 };
 
 // The faces of one file in file order, ids 1 ... count without gaps. Owns its records; a record

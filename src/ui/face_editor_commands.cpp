@@ -12,6 +12,7 @@
 #include "ui/face_editor_dlg.h"
 #include "ui/face_painter_link.h"
 #include "ui/face_picture_files.h"
+#include "ui/file_failure_text.h"
 #include "ui/file_system_text.h"
 #include "ui/ui_texts.h"
 #include "ui/user_prompts.h"
@@ -29,6 +30,10 @@ std::optional<QString> MessageFor(EditorError error) {
             return ui_text::UnsupportedFormat();
         case EditorError::UnsupportedImage:
             return ui_text::UnsupportedImage();
+        case EditorError::ReadFailed:
+            return ui_text::NamesReadFailed();
+        case EditorError::GameFolderUnusable:
+            return ui_text::GameFolderUnusable();
         case EditorError::SaveFailed:
         // Undo and redo say why themselves (face_editor_history.cpp).
         case EditorError::FileChangedOnDisk:
@@ -44,7 +49,9 @@ std::optional<QString> MessageFor(EditorError error) {
 
 void CFaceEditorDlg::ReportNamesStatus(const marvkao::Status<EditorError>& status) {
     if (status.ok()) return;
-    if (const auto message = MessageFor(status.error())) m_prompts.ShowMessage(this, *message);
+    if (const auto message = MessageFor(status.error())) {
+        m_prompts.ShowMessage(this, *message, FileFailureDetails(status.error()));
+    }
 }
 
 void CFaceEditorDlg::OnSourceActivated(int index) {

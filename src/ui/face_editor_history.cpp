@@ -7,6 +7,7 @@
 #include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
 #include "ui/face_grid_geometry.h"
+#include "ui/file_failure_text.h"
 #include "ui/ui_texts.h"
 #include "ui/user_prompts.h"
 
@@ -41,13 +42,15 @@ void CFaceEditorDlg::ReportWriteStep(const marvkao::Status<EditorError>& status,
             m_prompts.ShowMessage(this, refusedText);
             return;
         case EditorError::SaveFailed:
+        case EditorError::ReadFailed:
+        case EditorError::GameFolderUnusable:
         case EditorError::NamesUnreadable:
         case EditorError::PictureUnreadable:
         case EditorError::UnsupportedFormat:
         case EditorError::UnsupportedImage:
             break;
     }
-    m_prompts.ShowMessage(this, ui_text::SaveFailed());
+    m_prompts.ShowMessage(this, ui_text::SaveFailed(), FileFailureDetails(status.error()));
 }
 
 void CFaceEditorDlg::OnUndoWrite() {

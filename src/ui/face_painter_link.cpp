@@ -7,7 +7,6 @@
 #include <string>
 
 #include "editor/face_editor_session.h"
-#include "editor/painter/backup_face.h"
 #include "ui/file_system_text.h"
 #include "ui/painter/painter_window.h"
 
@@ -62,8 +61,7 @@ void FacePainterLink::FollowWorkingPicture() {
     const IndexedFaceImage* storedFace =
         hasFace ? m_session.FaceInSlot(m_session.SelectedSlot()) : nullptr;
     const IndexedFaceImage& stored = storedFace != nullptr ? *storedFace : working;
-    const std::optional<IndexedFaceImage> backup =
-        id > 0 ? marvkao::paint::ReadBackupFace(path, id) : std::nullopt;
+    const std::optional<IndexedFaceImage> backup = id > 0 ? m_session.BackupFace(id) : std::nullopt;
 
     if (key == m_document->Key() && working != m_document->Picture()) {
         // The same face, its picture replaced from outside: undo brings the drawing back.

@@ -14,8 +14,9 @@ std::optional<QString> NothingIfEmpty(const QString& path) {
 
 }  // namespace
 
-void QtUserPrompts::ShowMessage(QWidget* owner, const QString& text) {
+void QtUserPrompts::ShowMessage(QWidget* owner, const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, ui_text::MessageCaption(), text, QMessageBox::Ok, owner);
+    if (!details.isEmpty()) box.setInformativeText(details);
     box.exec();
 }
 

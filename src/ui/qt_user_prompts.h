@@ -6,7 +6,8 @@
 // with Yes and No) and QFileDialog for files and folders, each modal to its owner.
 class QtUserPrompts : public UserPrompts {
 public:
-    void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowMessage(QWidget* owner, const QString& text,
+                     const QString& details = QString()) override;
     std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter) override;
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;

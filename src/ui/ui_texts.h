@@ -47,6 +47,44 @@ inline QString SaveFailed() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "파일 저장에 실패 했습니다."));
 }
 
+// The stored game folder is a file or cannot be read (at start).
+inline QString GameFolderUnusable() {
+    return Tr(QT_TRANSLATE_NOOP(
+        "ui_text",
+        "게임 폴더를 읽을 수 없습니다. \"게임 폴더 바꾸기...\"로 다른 폴더를 고르세요."));
+}
+
+// The lines under a failed file's message: why, when it was not the system that said so, and
+// what became of the face file.
+inline QString NothingWritten() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "파일에는 아무것도 쓰지 않았습니다."));
+}
+inline QString FaceDamaged(int id) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "얼굴 %1 이(가) 온전하지 않습니다.")).arg(id);
+}
+inline QString NotAFolder() { return Tr(QT_TRANSLATE_NOOP("ui_text", "폴더가 아닙니다.")); }
+inline QString BackupEmpty() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "백업 파일이 비어 있습니다."));
+}
+inline QString BackupShorter() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "백업 파일이 얼굴 파일보다 짧습니다."));
+}
+inline QString BackupIsLink() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "백업 파일이 심볼릭 링크입니다."));
+}
+inline QString BackupIsFolder() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "백업 파일 이름이 폴더입니다."));
+}
+inline QString BackupIsSpecial() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "백업 파일이 파이프나 장치입니다."));
+}
+inline QString BackupIsTheFile() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "백업 파일이 얼굴 파일 자신입니다."));
+}
+inline QString BackupNotEqual() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "만든 백업 파일이 얼굴 파일과 다릅니다."));
+}
+
 // Undo and redo refused: the face file no longer holds what the step expects there.
 inline QString UndoRefusedFileChanged() {
     return Tr(

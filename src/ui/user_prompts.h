@@ -12,7 +12,9 @@ public:
     virtual ~UserPrompts() = default;
 
     // A modal message box owned by `owner`: caption "Marvolen 얼굴 에디터", one OK button, no icon.
-    virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+    // `details`, when not empty, stands under the text (which file, the system's reason).
+    virtual void ShowMessage(QWidget* owner, const QString& text,
+                             const QString& details = QString()) = 0;
 
     // Open-file dialog for an existing file; `filter` in Qt's form ("비트맵 파일(*.bmp)").
     // Nothing when the user cancels.

@@ -1,17 +1,18 @@
-// The write history of the editor: undo and redo of writes to face files, each only over what
-// the other left on disk, and faces written back from the backup copy as steps of it.
+// The write history of the editor: undo and redo of writes to face files through their stores,
+// each only over what the other left on disk, and faces written back from the backup copy as
+// steps of it.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
-#include "editor/backup_changes.h"
 #include "editor/write_history.h"
-#include "picture/face_backup.h"
-#include "picture/record_write.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -41,37 +42,46 @@ Bytes WithRecord(Bytes file, int id, const PlanarFaceImage& record) {
     return file;
 }
 
+using StorePointer = std::shared_ptr<FaceFileStore>;
+
+StorePointer OpenStore(const std::string& path) {
+    auto opened = FaceFileStore::Open(path);
+    if (!opened) throw std::runtime_error("cannot open " + path);
+    return std::make_shared<FaceFileStore>(std::move(opened).value());
+}
+
+std::string Describe(const Status<EditorError>& status) {
+    if (status.ok()) return "ok";
+    switch (status.error().code) {
+        case EditorError::NotAvailable:
+            return "NotAvailable";
+        case EditorError::FileChangedOnDisk:
+            return "FileChangedOnDisk";
+        case EditorError::SaveFailed:
+            return "SaveFailed";
+        default:
+            return "other";
+    }
+}
+
 class WriteHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::WriteAllBytes(m_fileA, m_originalA);
         test::WriteAllBytes(m_fileB, m_originalB);
+        m_storeA = OpenStore(m_fileA);
+        m_storeB = OpenStore(m_fileB);
         QObject::connect(
             &m_history, &WriteHistory::recordRewritten,
             [this](const std::string& path, int id) { m_rewritten.emplace_back(path, id); });
     }
 
-    // A write as the editor makes it: the record read first, written, then kept as a step.
-    void Write(const std::string& path, int id, const PlanarFaceImage& record) {
-        const auto before = WriteHistory::ReadRecordBeforeWrite(path, id);
-        ASSERT_TRUE(before.has_value());
-        ASSERT_TRUE(WriteFaceRecord(path, id, record).ok());
-        m_history.AddWrite(path, id, *before, QStringLiteral("write"));
-    }
-
-    static std::string Describe(const Status<WriteStepError>& status) {
-        if (status.ok()) return "ok";
-        switch (status.error()) {
-            case WriteStepError::NothingToDo:
-                return "NothingToDo";
-            case WriteStepError::FileChanged:
-                return "FileChanged";
-            case WriteStepError::CannotWrite:
-                return "CannotWrite";
-            case WriteStepError::WriteFailed:
-                return "WriteFailed";
-        }
-        return "?";
+    // A write as the editor makes it: through the file's store, kept as a step once it worked.
+    static void Write(WriteHistory& history, const StorePointer& store, int id,
+                      const PlanarFaceImage& record) {
+        const auto step = store->Write(id, record, store->Current(id).value());
+        ASSERT_TRUE(step.ok());
+        history.Add(store, step.value(), QStringLiteral("write"));
     }
 
     test::TempFolder m_folder;
@@ -79,14 +89,16 @@ protected:
     const std::string m_fileB = m_folder.file("KAOEX.MV");
     const Bytes m_originalA = MakeFaceFile(20, 0);
     const Bytes m_originalB = MakeFaceFile(7, 99);
+    StorePointer m_storeA;
+    StorePointer m_storeB;
     WriteHistory m_history;
     std::vector<std::pair<std::string, int>> m_rewritten;
 };
 
 TEST_F(WriteHistoryTest, UndoAndRedoFollowEachWriteToItsOwnFile) {
-    Write(m_fileA, 16, Filled(1));
-    Write(m_fileB, 3, Filled(2));
-    Write(m_fileA, 16, Filled(3));
+    Write(m_history, m_storeA, 16, Filled(1));
+    Write(m_history, m_storeB, 3, Filled(2));
+    Write(m_history, m_storeA, 16, Filled(3));
     const Bytes afterAll = WithRecord(m_originalA, 16, Filled(3));
 
     EXPECT_EQ(Describe(m_history.Undo()), "ok");  // A 16 back to Filled(1)
@@ -95,17 +107,26 @@ TEST_F(WriteHistoryTest, UndoAndRedoFollowEachWriteToItsOwnFile) {
     EXPECT_EQ(test::ReadAllBytes(m_fileB), m_originalB);
     EXPECT_EQ(Describe(m_history.Undo()), "ok");
     EXPECT_EQ(test::ReadAllBytes(m_fileA), m_originalA);
-    EXPECT_EQ(Describe(m_history.Undo()), "NothingToDo");
+    EXPECT_EQ(Describe(m_history.Undo()), "NotAvailable");
     EXPECT_FALSE(m_history.CanUndo());
 
     for (int step = 0; step < 3; ++step) EXPECT_EQ(Describe(m_history.Redo()), "ok");
-    EXPECT_EQ(Describe(m_history.Redo()), "NothingToDo");
+    EXPECT_EQ(Describe(m_history.Redo()), "NotAvailable");
     EXPECT_EQ(test::ReadAllBytes(m_fileA), afterAll);
     EXPECT_EQ(test::ReadAllBytes(m_fileB), WithRecord(m_originalB, 3, Filled(2)));
 
     const std::vector<std::pair<std::string, int>> expected = {
         {m_fileA, 16}, {m_fileB, 3}, {m_fileA, 16}, {m_fileA, 16}, {m_fileB, 3}, {m_fileA, 16}};
     EXPECT_EQ(m_rewritten, expected);
+    // The backups were made once, before the first write of each file.
+    EXPECT_EQ(test::ReadAllBytes(m_fileA + ".bak"), m_originalA);
+    EXPECT_EQ(test::ReadAllBytes(m_fileB + ".bak"), m_originalB);
+
+    // A new write after an undo drops the step undone.
+    ASSERT_TRUE(m_history.Undo().ok());
+    Write(m_history, m_storeB, 1, Filled(4));
+    EXPECT_FALSE(m_history.CanRedo());
+    EXPECT_EQ(m_history.StepCount(), 3u);
 }
 
 TEST_F(WriteHistoryTest, RefusesAStepWhenAnotherProgramChangedTheFile) {
@@ -127,20 +148,19 @@ TEST_F(WriteHistoryTest, RefusesAStepWhenAnotherProgramChangedTheFile) {
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         test::WriteAllBytes(m_fileA, m_originalA);
+        const StorePointer store = OpenStore(m_fileA);
         WriteHistory history;
-        const auto before = WriteHistory::ReadRecordBeforeWrite(m_fileA, 16);
-        ASSERT_TRUE(before && WriteFaceRecord(m_fileA, 16, Filled(1)).ok());
-        history.AddWrite(m_fileA, 16, *before, QStringLiteral("write"));
+        Write(history, store, 16, Filled(1));
         if (!testCase.undo) {
             ASSERT_TRUE(history.Undo().ok());
         }
 
         const Bytes changed = testCase.change(test::ReadAllBytes(m_fileA));
         test::WriteAllBytes(m_fileA, changed);
-        const int index = history.Stack().index();
-        EXPECT_EQ(Describe(testCase.undo ? history.Undo() : history.Redo()), "FileChanged");
+        const std::size_t done = history.DoneCount();
+        EXPECT_EQ(Describe(testCase.undo ? history.Undo() : history.Redo()), "FileChangedOnDisk");
         EXPECT_EQ(test::ReadAllBytes(m_fileA), changed);
-        EXPECT_EQ(history.Stack().index(), index) << "a refused step stays where it was";
+        EXPECT_EQ(history.DoneCount(), done) << "a refused step stays where it was";
     }
 }
 
@@ -148,32 +168,32 @@ TEST_F(WriteHistoryTest, UndoOfAReadOnlyFileWritesNothingAndStaysPossible) {
     std::filesystem::permissions(m_folder.path(), std::filesystem::perms::owner_all |
                                                       std::filesystem::perms::group_exec |
                                                       std::filesystem::perms::others_exec);
-    Write(m_fileA, 2, Filled(4));
+    Write(m_history, m_storeA, 2, Filled(4));
     const Bytes written = test::ReadAllBytes(m_fileA);
     ASSERT_EQ(::chmod(m_fileA.c_str(), 0444), 0);
     const int code = test::RunUnprivileged([&] {
         if (::access(m_fileA.c_str(), W_OK) == 0) return test::kChildPreconditionFailed;
         const auto status = m_history.Undo();
-        if (m_history.Stack().index() != 1) return 98;
-        return status.ok() ? 99 : static_cast<int>(status.error());
+        if (m_history.DoneCount() != 1 || !m_history.CanUndo()) return 98;
+        if (status.ok()) return 99;
+        const EditorError error = status.error();
+        if (error.code != EditorError::SaveFailed || error.path != m_fileA) return 97;
+        if (!error.fileError || error.fileError->what != FaceFileProblem::ReadOnly) return 96;
+        return error.systemError == EACCES ? 0 : 95;
     });
-    EXPECT_EQ(code, static_cast<int>(WriteStepError::CannotWrite)) << test::DescribeChildExit(code);
+    EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
     EXPECT_EQ(test::ReadAllBytes(m_fileA), written);
 }
 
-TEST_F(WriteHistoryTest, WritesAFaceBackFromTheBackupAsAStep) {
-    Write(m_fileA, 5, Filled(6));
-    EXPECT_FALSE(m_history.CanRestoreFromBackup(m_fileA, 5)) << "no backup yet";
-    EXPECT_EQ(FacesDifferingFromBackup(m_fileA, 1, 20), std::vector<bool>(20, false));
-    EXPECT_EQ(Describe(m_history.RestoreFromBackup(m_fileA, 5, QStringLiteral("r"))),
-              "NothingToDo");
-
-    test::WriteAllBytes(BackupPathFor(m_fileA), m_originalA);
+TEST_F(WriteHistoryTest, AFaceWrittenBackFromTheBackupIsAStepLikeAnyWrite) {
+    Write(m_history, m_storeA, 5, Filled(6));
     const Bytes edited = test::ReadAllBytes(m_fileA);
-    EXPECT_TRUE(m_history.CanRestoreFromBackup(m_fileA, 5));
-    EXPECT_EQ(Describe(m_history.RestoreFromBackup(m_fileA, 5, QStringLiteral("r"))), "ok");
+    ASSERT_TRUE(m_storeA->DiffersFromBackup(5));
+    const auto restored = m_storeA->RestoreFromBackup(5);
+    ASSERT_TRUE(restored.ok());
+    m_history.Add(m_storeA, restored.value(), QStringLiteral("restore"));
     EXPECT_EQ(test::ReadAllBytes(m_fileA), m_originalA);
-    EXPECT_FALSE(m_history.CanRestoreFromBackup(m_fileA, 5)) << "equal now";
+    EXPECT_FALSE(m_storeA->DiffersFromBackup(5)) << "equal now";
     EXPECT_EQ(Describe(m_history.Undo()), "ok");
     EXPECT_EQ(test::ReadAllBytes(m_fileA), edited);
     EXPECT_EQ(Describe(m_history.Redo()), "ok");
@@ -181,60 +201,56 @@ TEST_F(WriteHistoryTest, WritesAFaceBackFromTheBackupAsAStep) {
     EXPECT_EQ(Describe(m_history.Undo()), "ok");
     EXPECT_EQ(Describe(m_history.Undo()), "ok");
     EXPECT_EQ(test::ReadAllBytes(m_fileA), m_originalA);
-    EXPECT_EQ(test::ReadAllBytes(BackupPathFor(m_fileA)), m_originalA);
+    EXPECT_EQ(test::ReadAllBytes(m_fileA + ".bak"), m_originalA);
 }
 
-// Backups that do not match the file in length: only the faces both hold whole can be written
-// back; a face the backup lacks counts as changed and is refused without writing anything.
-TEST_F(WriteHistoryTest, BackupOfAnotherLengthGivesOnlyTheFacesItHoldsWhole) {
+// Backups that do not match the file in length: the marks cover every face the file holds (a
+// face the backup lacks counts as changed); only a backup at least as long as the file is one
+// to write back from, and a shorter one is refused without writing anything.
+TEST_F(WriteHistoryTest, BackupOfAnotherLengthMarksFacesAndIsRefusedWhenShorter) {
     struct Case {
         const char* name;
         std::size_t backupBytes;
-        int restorable;  // faces 1 ... restorable are in the backup
+        int inBackup;  // faces 1 ... inBackup are in the backup
     };
     const Case cases[] = {
         {"shorter by ten faces", 10 * kRecord, 10},
         {"longer by five faces", 25 * kRecord, 20},
         {"ten faces and part of one", 10 * kRecord + 700, 10},
         {"part of one face", 1000, 0},
-        {"empty", 0, 0},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         test::WriteAllBytes(m_fileA,
                             WithRecord(WithRecord(m_originalA, 5, Filled(1)), 15, Filled(2)));
-        // The backup: the original faces, then whatever the longer one holds beyond them.
         Bytes backup = MakeFaceFile(25, 0);
         backup.resize(testCase.backupBytes);
-        test::WriteAllBytes(BackupPathFor(m_fileA), backup);
+        test::WriteAllBytes(m_fileA + ".bak", backup);
         const Bytes current = test::ReadAllBytes(m_fileA);
+        const StorePointer store = OpenStore(m_fileA);
 
-        std::vector<bool> expectedMarks(20, false);
+        std::vector<int> expectedMarks;
         for (int id = 1; id <= 20; ++id) {
-            expectedMarks[static_cast<std::size_t>(id - 1)] =
-                id > testCase.restorable || id == 5 || id == 15;
+            if (id > testCase.inBackup || id == 5 || id == 15) expectedMarks.push_back(id);
         }
-        EXPECT_EQ(FacesDifferingFromBackup(m_fileA, 1, 20), expectedMarks);
-        std::vector<bool> lastPage(expectedMarks.begin() + 15, expectedMarks.end());
-        lastPage.resize(15, false);
-        EXPECT_EQ(FacesDifferingFromBackup(m_fileA, 16, 15), lastPage)
+        EXPECT_EQ(store->ChangedAgainstBackup(1, 20).value(), expectedMarks);
+        std::vector<int> lastPage;
+        for (int id : expectedMarks) {
+            if (id >= 16) lastPage.push_back(id);
+        }
+        EXPECT_EQ(store->ChangedAgainstBackup(16, 15).value(), lastPage)
             << "past its end the file holds no face to mark";
 
-        WriteHistory history;
-        for (const int id : {15, 16, 20}) {
-            if (id <= testCase.restorable) continue;
-            EXPECT_FALSE(history.CanRestoreFromBackup(m_fileA, id)) << id;
-            EXPECT_EQ(Describe(history.RestoreFromBackup(m_fileA, id, QStringLiteral("r"))),
-                      "NothingToDo")
-                << id;
-        }
-        EXPECT_EQ(test::ReadAllBytes(m_fileA), current);
-        EXPECT_EQ(history.CanRestoreFromBackup(m_fileA, 5), testCase.restorable >= 5);
-        if (testCase.restorable >= 15) {
-            ASSERT_TRUE(history.RestoreFromBackup(m_fileA, 15, QStringLiteral("r")).ok());
+        const bool usable = testCase.inBackup == 20;
+        EXPECT_EQ(store->ProveBackup().ok(), usable);
+        const auto restored = store->RestoreFromBackup(15);
+        EXPECT_EQ(restored.ok(), usable);
+        if (usable) {
             EXPECT_EQ(test::ReadAllBytes(m_fileA), WithRecord(m_originalA, 5, Filled(1)));
+        } else {
+            EXPECT_EQ(test::ReadAllBytes(m_fileA), current);
         }
-        EXPECT_EQ(test::ReadAllBytes(BackupPathFor(m_fileA)), backup);
+        EXPECT_EQ(test::ReadAllBytes(m_fileA + ".bak"), backup);
     }
 }
 

@@ -156,6 +156,26 @@ TEST(FaceFileStore, ReadsPagesRecordsAndRangesAsTheWholeFileLoadDoes) {
     EXPECT_EQ(store.Current(5).value(), (DiskRecord{file.size(), RecordOf(file, 5)}));
 }
 
+TEST(FaceFileStore, FacesGoneFromTheFileAfterOpeningAreMissingNotInvented) {
+    const Bytes file = MakeFaceFile(40);
+    StoreFixture fixture(file);
+    FaceFileStore store = fixture.Open();
+    ASSERT_NE(store.Picture(1), nullptr);  // page 1 is now decoded and stays so
+
+    // Shrunk to 20 whole faces and a part of one: page 2 keeps faces 16 ... 20 only.
+    test::WriteAllBytes(fixture.path(), Bytes(file.begin(), file.begin() + 20 * kRecord + 100));
+    EXPECT_EQ(store.Count(), 40);
+    IndexedFaceImage decoded{};
+    DecodePlanarFace(RecordOf(file, 20), decoded);
+    EXPECT_EQ(*store.Picture(20), decoded);
+    EXPECT_EQ(store.Picture(21), nullptr);
+    EXPECT_EQ(store.Picture(31), nullptr);
+    EXPECT_EQ(Describe(store.Record(21)), "NoSuchFace");
+    // A write expecting the size it had when opened finds the file changed.
+    EXPECT_EQ(Describe(store.Write(2, RecordUnlike(file, 2), {file.size(), RecordOf(file, 2)})),
+              "FileChanged");
+}
+
 TEST(FaceFileStore, OpenRefusesWhatIsNoFaceFileWithTheSystemsReason) {
     test::TempFolder folder;
     std::filesystem::create_directory(folder.path() / "KAOEX.MV");

@@ -262,5 +262,16 @@ TEST(ReadNamesFile, RawBytesInFileOrder) {
     EXPECT_EQ(faces[4]->m_strName, "n1");
 }
 
+TEST(FaceNameIndex, NamesAreLookedUpByIdLaterEntriesWinAndUnknownIdsNameNothing) {
+    FaceNameIndex names;
+    names.Set({{"Kim", 1}, {"Lee", 3}, {"Park", 1}, {"Far", 4}, {"Zero", 0}, {"Neg", -2}}, 3);
+    EXPECT_EQ(names.Name(1), "Park");
+    EXPECT_EQ(names.Name(2), "");
+    EXPECT_EQ(names.Name(3), "Lee");
+    EXPECT_EQ(names.Name(4), "");
+    EXPECT_EQ(names.Name(0), "");
+    EXPECT_EQ(names.Names().size(), 2u);
+}
+
 }  // namespace
 }  // namespace marvkao

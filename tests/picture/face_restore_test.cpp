@@ -15,7 +15,6 @@
 #include "picture/face_backup.h"
 #include "picture/face_file_compare.h"
 #include "picture/face_restore.h"
-#include "picture/guarded_record_write.h"
 #ifndef _WIN32
 #include "support/child_process.h"
 #endif
@@ -293,89 +292,6 @@ TEST(FaceRestore, FromAnotherCopyKeepsTheFilesOwnBackupFirst) {
     EXPECT_EQ(outcome.written, std::vector<int>{7});
     EXPECT_TRUE(SameBytes(test::ReadAllBytes(path), original));
     EXPECT_TRUE(SameBytes(test::ReadAllBytes(BackupPathFor(path)), edited));
-}
-
-// --- the checked rewrite under undo and redo -----------------------------------------------
-
-TEST(GuardedRecordWrite, WritesOnlyOverTheRecordTheEarlierWriteLeft) {
-    struct Case {
-        const char* name;
-        std::function<Bytes(const Bytes&)> changeOnDisk;  // what another program did meanwhile
-        std::optional<GuardedWriteError> error;
-    };
-    const Case cases[] = {
-        {"untouched", [](const Bytes& b) { return b; }, std::nullopt},
-        {"another face changed", [](const Bytes& b) { return WithPixelsChanged(b, 2, 1); },
-         std::nullopt},
-        {"the record changed", [](const Bytes& b) { return WithPixelsChanged(b, 16, 1); },
-         GuardedWriteError::RecordChanged},
-        {"a face added",
-         [](const Bytes& b) {
-             Bytes grown = b;
-             grown.resize(b.size() + kRecord, 7);
-             return grown;
-         },
-         GuardedWriteError::SizeChanged},
-        {"cut before the record",
-         [](const Bytes& b) { return Bytes(b.begin(), b.begin() + 10 * kRecord); },
-         GuardedWriteError::SizeChanged},
-        {"one byte appended",
-         [](const Bytes& b) {
-             Bytes grown = b;
-             grown.push_back(0);
-             return grown;
-         },
-         GuardedWriteError::SizeChanged},
-    };
-    test::TempFolder folder;
-    const std::string path = folder.file("KAODATA.MV");
-    const Bytes before = MakeFaceFile(20);
-    const PlanarFaceImage replacement = RecordOf(WithPixelsChanged(before, 16, 40), 16);
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        test::WriteAllBytes(path, before);
-        const auto expected = ReadRecordOnDisk(path, 16);
-        ASSERT_TRUE(expected.ok());
-        EXPECT_EQ(expected.value().fileSize, before.size());
-        EXPECT_EQ(expected.value().record, RecordOf(before, 16));
-
-        const Bytes onDisk = testCase.changeOnDisk(before);
-        test::WriteAllBytes(path, onDisk);
-        const auto status = RewriteRecordIfUnchanged(path, 16, expected.value(), replacement);
-        EXPECT_EQ(status.ok() ? std::nullopt : std::optional(status.error()), testCase.error);
-        EXPECT_TRUE(SameBytes(test::ReadAllBytes(path),
-                              testCase.error ? onDisk : WithRecord(onDisk, 16, replacement)));
-    }
-}
-
-TEST(GuardedRecordWrite, MissingAndReadOnlyFilesAreRefusedUntouched) {
-    test::TempFolder folder;
-    OpenFolderToOthers(folder);
-    const std::string path = folder.file("KAODATA.MV");
-    const Bytes before = MakeFaceFile(20);
-    test::WriteAllBytes(path, before);
-    const auto expected = ReadRecordOnDisk(path, 16);
-    ASSERT_TRUE(expected.ok());
-    EXPECT_EQ(ReadRecordOnDisk(path, 21).error(), RecordReadError::NoSuchRecord);
-    EXPECT_EQ(ReadRecordOnDisk(folder.file("none"), 1).error(), RecordReadError::Unreadable);
-    EXPECT_EQ(RewriteRecordIfUnchanged(folder.file("none"), 16, expected.value(), {}).error(),
-              GuardedWriteError::Unreadable);
-    EXPECT_FALSE(std::filesystem::exists(folder.file("none")));
-
-#ifdef _WIN32
-    GTEST_SKIP() << "the read-only case runs as another user (fork, setuid, permission bits), "
-                    "which Windows does not have";
-#else
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    const int code = test::RunUnprivileged([&] {
-        if (::access(path.c_str(), W_OK) == 0) return test::kChildPreconditionFailed;
-        const auto status = RewriteRecordIfUnchanged(path, 16, expected.value(), {});
-        return status.ok() ? 99 : static_cast<int>(status.error());
-    });
-    EXPECT_EQ(code, static_cast<int>(GuardedWriteError::CannotOpen))
-        << test::DescribeChildExit(code);
-    EXPECT_TRUE(SameBytes(test::ReadAllBytes(path), before));
-#endif
 }
 
 }  // namespace

@@ -244,8 +244,8 @@ TEST_F(ReplaceFaultsTest, FaceFileThatShrankBelowTheRecordIsNotWrittenAtAll) {
 }
 
 // Under a file size limit the write of record 16 (bytes 28800 ... 30719) stops at byte 29696:
-// what lands is a prefix of the record, and no byte outside the record changes.
-TEST_F(ReplaceFaultsTest, WriteThatFailsPartWayChangesNoByteOutsideTheRecord) {
+// the part that landed is put back, so the file is exactly as it was.
+TEST_F(ReplaceFaultsTest, WriteThatFailsPartWayLeavesTheFileAsItWas) {
     OpenOnFace16();
     test::WriteAllBytes(BackupPath(), m_original);
     constexpr rlim_t kLimit = 29 * 1024;
@@ -254,16 +254,11 @@ TEST_F(ReplaceFaultsTest, WriteThatFailsPartWayChangesNoByteOutsideTheRecord) {
         const rlimit limit{kLimit, kLimit};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return test::kChildPreconditionFailed;
         Press(IDC_REPLACE_PICTURE);
+        if (!Face16Unchanged()) return kChildFacesWrong;
         return MessagesAre({kSaveFailed}) ? 0 : kChildMessagesWrong;
     });
     EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
-    marvkao::PlanarFaceImage planar{};
-    marvkao::EncodePlanarFace(Diagonal(), planar);
-    std::vector<std::uint8_t> expected = m_original;
-    const std::size_t landed = kLimit - 15 * kRecordBytes;
-    std::copy(planar.begin(), planar.begin() + static_cast<std::ptrdiff_t>(landed),
-              expected.begin() + 15 * kRecordBytes);
-    EXPECT_EQ(test::ReadAllBytes(FacePath()), expected);
+    EXPECT_EQ(test::ReadAllBytes(FacePath()), m_original);
     EXPECT_EQ(test::ReadAllBytes(BackupPath()), m_original);
 }
 

@@ -2,7 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "bitmap_bytes.h"
@@ -171,7 +173,10 @@ TEST_F(ReplacePictureTest, NothingIsWrittenWhenTheBackupCannotBeMade) {
     EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
 }
 
-TEST_F(ReplacePictureTest, WriteThatFailsPartWayIsReportedAndTheRecordShowsThePicture) {
+// A write that fails part way is undone before the failure is reported: the face file is whole,
+// the message names the file, the system's reason and that nothing was written, and the button
+// stays armed so the same picture can be written once the file can take it.
+TEST_F(ReplacePictureTest, WriteThatFailsPartWayIsReportedWithItsReasonAndLeavesTheFileWhole) {
     OpenWithFaces(16);
     marvkao::test::WriteAllBytes(BackupFile(), m_original);
     ClickButton(IDC_NEXT_PAGE);
@@ -183,11 +188,20 @@ TEST_F(ReplacePictureTest, WriteThatFailsPartWayIsReportedAndTheRecordShowsThePi
         ClickButton(IDC_REPLACE_PICTURE);
     }
     EXPECT_EQ(m_prompts.MessageTexts(), std::vector<QString>{kSaveFailed});
-    EXPECT_EQ(FaceFile().size(), m_original.size());
-    EXPECT_EQ(*Editor().FaceInSlot(0), Diagonal());
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].details,
+              QString::fromStdString(GameFile("KAOEX.MV")) + QStringLiteral("\n") +
+                  QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                  QStringLiteral("\n파일에는 아무것도 쓰지 않았습니다."));
+    EXPECT_EQ(FaceFile(), m_original);
+    EXPECT_EQ(*Editor().FaceInSlot(0), FaceImage(16));
     EXPECT_TRUE(
-        ImageAppearsAt(Shot(), face_grid::CellRect(0).topLeft(), ExpectedFaceImage(Diagonal())));
+        ImageAppearsAt(Shot(), face_grid::CellRect(0).topLeft(), ExpectedFaceImage(FaceImage(16))));
     EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
+
+    ClickButton(IDC_REPLACE_PICTURE);
+    EXPECT_EQ(FaceFile(), WithRecord(m_original, 16, Encoded(Diagonal())));
+    EXPECT_EQ(m_prompts.messages.size(), 1u);
 }
 
 TEST_F(ReplacePictureTest, FaceFileRemovedSinceLoadingIsNeitherWrittenNorCreated) {

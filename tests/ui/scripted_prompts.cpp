@@ -11,8 +11,8 @@ std::optional<QString> NextAnswer(std::deque<std::optional<QString>>& answers) {
 
 }  // namespace
 
-void ScriptedPrompts::ShowMessage(QWidget* owner, const QString& text) {
-    messages.push_back({owner, text});
+void ScriptedPrompts::ShowMessage(QWidget* owner, const QString& text, const QString& details) {
+    messages.push_back({owner, text, details});
 }
 
 std::optional<QString> ScriptedPrompts::ChooseOpenFile(QWidget* /*owner*/, const QString& filter) {

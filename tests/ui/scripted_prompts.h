@@ -17,9 +17,11 @@ public:
     struct Message {
         QWidget* owner;
         QString text;
+        QString details;
     };
 
-    void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowMessage(QWidget* owner, const QString& text,
+                     const QString& details = QString()) override;
     std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter) override;
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;

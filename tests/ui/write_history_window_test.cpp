@@ -124,16 +124,6 @@ protected:
         m_prompts.openFileAnswers.push_back(QString::fromStdString(ProgramFile("picture.bmp")));
         ClickButton(IDC_OPEN_PICTURE);
     }
-    // In a child process: "그림 교체" under the size limit; true when it left the face file
-    // partly written.
-    bool ReplaceFailingPartWay() {
-        const Bytes before = DataFile();
-        return WriteUnderSizeLimit([&] {
-                   Action(EditorCommand::ReplacePicture)->trigger();
-                   Settle();
-               }) &&
-               DataFile() != before;
-    }
 
     Bytes m_dataOriginal;
     Bytes m_extraOriginal;
@@ -354,49 +344,43 @@ TEST_F(WriteHistoryWindowTest, UndoOfAFileMadeReadOnlyReportsTheFailureAndWrites
     EXPECT_EQ(DataFile(), replaced);
 }
 
-// A write that fails part way leaves part of the record changed: it is a step all the same, so
-// undo puts the whole record back.
-TEST_F(WriteHistoryWindowTest, WriteThatFailedPartWayIsUndoneWhole) {
+// A write that fails part way is undone before it returns: the file is whole, no step is kept
+// for it, and "그림 교체" stays armed; once the file can take it, the same picture is written
+// whole and is a step undo takes back.
+TEST_F(WriteHistoryWindowTest, ReplaceThatFailedPartWayKeepsNoStepAndCanBeTriedAgain) {
     TakeInDiagonalForFace16();
     const std::string path = GameFile("KAODATA.MV");
     const Bytes original = m_dataOriginal;
     const int code = marvkao::test::RunInChild([&] {
-        if (!ReplaceFailingPartWay()) return marvkao::test::kChildPreconditionFailed;
+        if (!WriteUnderSizeLimit([&] {
+                Action(EditorCommand::ReplacePicture)->trigger();
+                Settle();
+            })) {
+            return marvkao::test::kChildPreconditionFailed;
+        }
+        if (marvkao::test::ReadAllBytes(path) != original) return 9;
         if (m_prompts.MessageTexts() !=
             std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")}) {
             return 10;
         }
+        if (Action(EditorCommand::UndoWrite)->isEnabled()) return 11;
+        if (!Action(EditorCommand::ReplacePicture)->isEnabled()) return 12;
+        Action(EditorCommand::ReplacePicture)->trigger();
+        Settle();
+        if (m_prompts.messages.size() != 1 || !Shows(0, Diagonal())) return 13;
         Action(EditorCommand::UndoWrite)->trigger();
         Settle();
-        return m_prompts.messages.size() == 1 ? 0 : 11;
-    });
-    EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
-    EXPECT_EQ(DataFile(), m_dataOriginal);
-}
-
-// A replace that fails part way is undone whole, and its redo writes the picture the user meant,
-// not the broken record the failed write left.
-TEST_F(WriteHistoryWindowTest, RedoOfAReplaceThatFailedPartWayWritesTheWholePicture) {
-    TakeInDiagonalForFace16();
-    const std::string path = GameFile("KAODATA.MV");
-    const Bytes original = m_dataOriginal;
-    const int code = marvkao::test::RunInChild([&] {
-        if (!ReplaceFailingPartWay()) return marvkao::test::kChildPreconditionFailed;
-        Action(EditorCommand::UndoWrite)->trigger();
-        Settle();
-        if (marvkao::test::ReadAllBytes(path) != original) return 10;
+        if (marvkao::test::ReadAllBytes(path) != original) return 14;
         Action(EditorCommand::RedoWrite)->trigger();
         Settle();
-        if (m_prompts.messages.size() != 1) return 11;
-        return Shows(0, Diagonal()) ? 0 : 12;
+        return m_prompts.messages.size() == 1 ? 0 : 15;
     });
     EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
     EXPECT_EQ(DataFile(), WithRecord(m_dataOriginal, 16, Encoded(Diagonal())));
 }
 
-// "원래 얼굴로 되돌리기" that fails part way is a step as a replace is: undo puts the face back
-// whole as it was before.
-TEST_F(WriteHistoryWindowTest, RestoreThatFailedPartWayIsUndoneWhole) {
+// "원래 얼굴로 되돌리기" that fails part way leaves the face as it was and keeps no step.
+TEST_F(WriteHistoryWindowTest, RestoreThatFailedPartWayLeavesTheFaceAsItWas) {
     OpenWithTwoFiles();
     ClickButton(IDC_NEXT_PAGE);  // face 16, bytes 28800 ... 30719, in slot 0
     ReplaceFace(0, Diagonal());
@@ -414,21 +398,21 @@ TEST_F(WriteHistoryWindowTest, RestoreThatFailedPartWayIsUndoneWhole) {
             Settle();
         });
         if (!limited || !offered) return marvkao::test::kChildPreconditionFailed;
-        const Bytes partly = marvkao::test::ReadAllBytes(path);
-        if (partly == replaced || partly == m_dataOriginal)
-            return marvkao::test::kChildPreconditionFailed;
+        if (marvkao::test::ReadAllBytes(path) != replaced) return 9;
+        if (m_prompts.messages.size() != 1) return 10;
+        if (!Shows(0, Diagonal())) return 11;
+        // The one step is still the replace: undo takes it back.
         Action(EditorCommand::UndoWrite)->trigger();
         Settle();
-        if (m_prompts.messages.size() != 1) return 10;
-        return Shows(0, Diagonal()) ? 0 : 11;
+        return marvkao::test::ReadAllBytes(path) == m_dataOriginal ? 0 : 12;
     });
     EXPECT_EQ(code, 0) << marvkao::test::DescribeChildExit(code);
-    EXPECT_EQ(DataFile(), replaced);
+    EXPECT_EQ(DataFile(), m_dataOriginal) << "the child's undo wrote the face back";
 }
 
-// An undo or redo whose own write fails part way says so and keeps the step; once the file can
-// take the write again, the same step is tried again and puts the whole record in place (what
-// the failed write left is no change by another program).
+// An undo or redo whose own write fails part way says so, leaves the file as it was and keeps
+// the step; once the file can take the write again, the same step puts the whole record in
+// place.
 TEST_F(WriteHistoryWindowTest, StepWhoseWriteFailedPartWayCanBeTriedAgain) {
     struct Case {
         const char* name;
@@ -453,9 +437,7 @@ TEST_F(WriteHistoryWindowTest, StepWhoseWriteFailedPartWayCanBeTriedAgain) {
                 })) {
                 return marvkao::test::kChildPreconditionFailed;
             }
-            const Bytes partly = marvkao::test::ReadAllBytes(path);
-            if (partly == before || partly == expected)
-                return marvkao::test::kChildPreconditionFailed;
+            if (marvkao::test::ReadAllBytes(path) != before) return 9;
             if (m_prompts.MessageTexts() !=
                 std::vector<QString>{QStringLiteral("파일 저장에 실패 했습니다.")}) {
                 return 10;
@@ -511,6 +493,9 @@ TEST_F(WriteHistoryWindowTest, ChangedFacesAreMarkedBesideTheirTileOnlyWhileShow
     }
     EXPECT_EQ(onWithoutMarks, off);
 
+    // A backup shorter than the face file is no copy to write by (the undo would be refused):
+    // the whole one comes back before the undo.
+    marvkao::test::WriteAllBytes(GameFile("KAODATA.MV.bak"), m_dataOriginal);
     // Undoing the replace takes its mark away at once.
     Undo();
     EXPECT_TRUE(AreaHasColour(Shot(), face_grid::ChangedMarkRect(2), background));

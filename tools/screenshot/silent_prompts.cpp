@@ -1,6 +1,6 @@
 #include "screenshot/silent_prompts.h"
 
-void SilentPrompts::ShowMessage(QWidget*, const QString& text) {
+void SilentPrompts::ShowMessage(QWidget*, const QString& text, const QString&) {
     ++m_nMessages;
     m_strLastMessage = text;
 }

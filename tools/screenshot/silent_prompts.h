@@ -6,7 +6,8 @@
 // yes/no question with no), and messages are counted and kept rather than shown.
 class SilentPrompts : public UserPrompts {
 public:
-    void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowMessage(QWidget* owner, const QString& text,
+                     const QString& details = QString()) override;
     std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& filter) override;
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& filter,
                                           const QString& suggestedName) override;
