@@ -12,7 +12,7 @@ _marvkao() {
         cword=$COMP_CWORD
     fi
 
-    local commands="list export import sheet convert diff restore find name help"
+    local commands="list export import sheet convert diff restore find name pack apply revert merge show help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
@@ -27,7 +27,9 @@ _marvkao() {
         --ids|--page|--crop|--strength|--brightness|--contrast|--saturation) return ;;
         --match) COMPREPLY=($(compgen -W "de2000 lab rgb" -- "$cur")); return ;;
         --dither) COMPREPLY=($(compgen -W "none atkinson fs jjn bayer4 bayer8" -- "$cur")); return ;;
-        --names|--against|--from|--png) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --prefer) COMPREPLY=($(compgen -W "first last" -- "$cur")); return ;;
+        --title|--author) return ;;
+        --names|--against|--from|--png|--output|-o|--game) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     esac
 
     if [[ -z "$command" ]]; then
@@ -50,6 +52,10 @@ _marvkao() {
         restore) options+=" --from --quiet" ;;
         find) options+=" --names --format" ;;
         name) options+=" --remove" ;;
+        pack) options+=" --against --ids --title --author --names" ;;
+        apply|revert) options+=" --dry-run --skip-conflicts" ;;
+        merge) options+=" --output --prefer" ;;
+        show) options+=" --png --game" ;;
         help) COMPREPLY=($(compgen -W "$commands" -- "$cur")); return ;;
     esac
     if [[ "$cur" == -* ]]; then

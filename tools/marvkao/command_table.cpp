@@ -9,6 +9,7 @@
 #include "fit_options.h"
 #include "imageio/contact_sheet.h"
 #include "output_format.h"
+#include "pack_commands.h"
 
 namespace marvkao::cli {
 namespace {
@@ -46,6 +47,11 @@ std::size_t CountWords(std::string_view text, bool onlyRequired) {
     return count;
 }
 
+std::optional<std::string> CheckPrefer(std::string_view text) {
+    if (text == "first" || text == "last") return std::nullopt;
+    return "--prefer wants first or last, not '" + std::string(text) + "'";
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& OptionTable() {
@@ -78,6 +84,13 @@ const std::vector<OptionSpec>& OptionTable() {
         {"png", "", "OUT.png", "", nullptr},
         {"from", "", "FILE", "", nullptr},
         {"remove", "", "", "", nullptr},
+        {"title", "", "T", "", nullptr},
+        {"author", "", "A", "", nullptr},
+        {"dry-run", "", "", "", nullptr},
+        {"skip-conflicts", "", "", "", nullptr},
+        {"output", "o", "OUT.mkpack", "", nullptr},
+        {"prefer", "", "first|last", "", CheckPrefer},
+        {"game", "", "GAMEDIR", "", nullptr},
         {"help", "h", "", "this text, or with a command that command's", nullptr},
         {"version", "", "", "the version", nullptr},
     };
@@ -166,6 +179,44 @@ const std::vector<CommandSpec>& CommandTable() {
          "white space or \"=\", has a character code page 949 lacks, or is too long for a line",
          false,
          RunName},
+        {"pack",
+         "GAMEDIR OUT.mkpack",
+         {"against", "ids", "title", "author", "names"},
+         "a face pack of the faces of every face file in GAMEDIR that differ from its .bak (or\n"
+         "from the same file in the folder given with --against); --ids 1,5,10-20 keeps those\n"
+         "ids only, --names names them from a names list",
+         true,
+         RunPack},
+        {"apply",
+         "PACK GAMEDIR",
+         {"dry-run", "skip-conflicts"},
+         "writes the pack's faces into the face files of GAMEDIR: a face that still holds the\n"
+         "pack's base record is written, one that holds the new record already is left alone,\n"
+         "any other is a conflict. With a conflict nothing is written and the exit status is 2;\n"
+         "--skip-conflicts writes the rest, --dry-run only says what would happen",
+         false,
+         RunApply},
+        {"revert",
+         "PACK GAMEDIR",
+         {"dry-run", "skip-conflicts"},
+         "takes the pack back: faces that hold the pack's new record get its base record again",
+         false,
+         RunRevert},
+        {"merge",
+         "PACK1 PACK2 ...",
+         {"output", "prefer"},
+         "one pack of several (-o OUT.mkpack). Different new records for one face are a\n"
+         "conflict (exit status 2, nothing written) unless --prefer first|last says which wins;\n"
+         "packs that start a face from different records are always a conflict",
+         true,
+         RunMerge},
+        {"show",
+         "PACK",
+         {"png", "game"},
+         "title, author, notes and the faces of a pack; --game says for each face what apply\n"
+         "would do to that game folder, --png draws each face before and after",
+         true,
+         RunShow},
     };
     return table;
 }
@@ -191,6 +242,8 @@ std::size_t OperandCount(const CommandSpec& command) { return CountWords(command
 std::size_t RequiredOperandCount(const CommandSpec& command) {
     return CountWords(command.operands, true);
 }
+
+bool TakesMoreOperands(const CommandSpec& command) { return command.operands.ends_with("..."); }
 
 std::optional<int> ParseScale(std::string_view text) {
     const std::optional<int> value = ParsePositiveNumber(text);

@@ -50,6 +50,9 @@ const CommandSpec* FindCommand(std::string_view name);
 // words not in brackets).
 std::size_t OperandCount(const CommandSpec& command);
 std::size_t RequiredOperandCount(const CommandSpec& command);
+// Whether the operands text ends in "...": the last operand may be given any number of times,
+// and OperandCount - 1 operands is the least the command takes.
+bool TakesMoreOperands(const CommandSpec& command);
 
 // The value of --scale: a whole number from 1 to the largest contact sheet scale.
 std::optional<int> ParseScale(std::string_view text);

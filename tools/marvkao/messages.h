@@ -10,7 +10,8 @@
 namespace marvkao::cli {
 
 // A command's outcome: success (exit status 0, or a status of the command's own such as diff's
-// 1 for "the files differ"), or the one line the user sees on standard error.
+// 1 for "the files differ" or apply's 2 for "conflicts, nothing written"), or the one line the
+// user sees on standard error.
 class CommandStatus {
 public:
     CommandStatus() = default;
