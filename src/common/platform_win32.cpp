@@ -127,7 +127,13 @@ int ErrorNumberFor(DWORD error) {
     }
 }
 
-void RememberSystemError() { detail::SetLastErrorNumber(ErrorNumberFor(GetLastError())); }
+// The thread-local error number may go through TlsGetValue, which clears the last error: it is
+// put back, so callers can still look at GetLastError after this.
+void RememberSystemError() {
+    const DWORD error = GetLastError();
+    detail::SetLastErrorNumber(ErrorNumberFor(error));
+    SetLastError(error);
+}
 
 // True when the handle is an ordinary file on a disk: not a pipe, console or device (GetFileType
 // tells those) and not a folder.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_files.h"
 
+#include <cerrno>
+
+#include "common/platform.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <cstring>
@@ -16,7 +20,7 @@ namespace marvkao::cli {
 namespace {
 
 // A pack larger than this is refused before it is read.
-constexpr qint64 kMaxPackFileBytes = qint64{1} << 30;
+constexpr std::size_t kMaxPackFileBytes = std::size_t{1} << 30;
 // The preview shows at most this many faces (a sheet of all of them could be huge).
 constexpr std::size_t kPreviewFaces = 60;
 
@@ -74,17 +78,15 @@ std::vector<std::uint8_t> PreviewPng(const FacePack& pack) {
 }  // namespace
 
 Result<FacePack, std::string> LoadPack(const std::string& path) {
-    QFile file(ToQtPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "cannot read the pack " + Quoted(path) + ": " + ToUtf8(file.errorString());
+    errno = 0;
+    const auto read = platform::ReadWholeFile(path, kMaxPackFileBytes);
+    if (!read) {
+        if (read.error() == platform::FileReadError::TooLarge) {
+            return "cannot read the pack " + Quoted(path) + ": larger than a pack can be";
+        }
+        return "cannot read the pack " + Quoted(path) + ": " + LastSystemReason("not a readable file");
     }
-    if (file.size() > kMaxPackFileBytes) {
-        return "cannot read the pack " + Quoted(path) + ": larger than a pack can be";
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return "cannot read the pack " + Quoted(path) + ": " + ToUtf8(file.errorString());
-    }
+    const std::string& bytes = read.value();
     auto pack = ReadFacePack(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                        static_cast<std::size_t>(bytes.size())));
     if (!pack) return Quoted(path) + ": " + PackProblemText(pack.error());
@@ -96,7 +98,7 @@ CommandStatus SavePack(const FacePack& pack, const std::string& path) {
     if (!archive) return "cannot make the pack archive; " + Quoted(path) + " not written";
     const auto& bytes = archive.value();
     const auto saved =
-        WriteFileAtomically(ToQtPath(path), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+        WriteFileAtomically(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                                        static_cast<qsizetype>(bytes.size())));
     if (!saved) return "cannot write " + Quoted(path) + ": " + ToUtf8(saved.error());
     return {};

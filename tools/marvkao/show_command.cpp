@@ -30,7 +30,7 @@ CommandStatus DrawPack(const FacePack& pack, const std::string& outPath) {
         DecodePlanarFace(face.next, change.current);
         changes.push_back(change);
     }
-    const auto saved = SaveFaceChangeSheet(changes, 1, ToQtPath(outPath));
+    const auto saved = SaveFaceChangeSheet(changes, 1, outPath);
     if (!saved) {
         return "cannot draw the faces to " + Quoted(outPath) +
                (saved.error().problem == ContactSheetProblem::TooLarge
