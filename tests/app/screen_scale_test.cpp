@@ -182,6 +182,21 @@ TEST(ScreenScale, ClicksSelectTheFaceUnderThem) {
             EXPECT_EQ(dialog.SelectedSlot(), slot) << "click at " << point.x() << "," << point.y();
         }
     }
+    // The controls moved with a grown grid: none covers it or the preview, all inside the window.
+    const QRect grid = face_grid::MarkedGridArea(ratio);
+    const QRect preview = face_grid::PreviewRect(ratio);
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->property("controlId").isValid()) continue;
+        const QRect place = control->geometry();
+        const std::string name = control->objectName().toStdString();
+        EXPECT_TRUE(dialog.rect().contains(place)) << name;
+        if (control->objectName() == QStringLiteral("IDC_GRID_FRAME")) {
+            EXPECT_TRUE(place.adjusted(1, 1, -1, -1).contains(grid)) << name;
+            continue;
+        }
+        EXPECT_FALSE(place.intersects(grid)) << name;
+        EXPECT_FALSE(place.intersects(preview)) << name;
+    }
     const QRect first = face_grid::CellRect(0, ratio);
     const QRect second = face_grid::CellRect(1, ratio);
     QTest::mouseClick(&dialog, Qt::LeftButton, {},

@@ -71,11 +71,17 @@ TEST(CrispFace, EveryFacePixelIsOneWholeBlockAtEachScale) {
     }
 }
 
-TEST(CrispFace, AtWholeScalesTheFaceFillsItsCellExactly) {
+TEST(CrispFace, AtWholeScalesTheFaceFillsItsCellExactlyInTheGridOfScaleOne) {
     const QRect cell = face_grid::PreviewRect();
-    for (const int ratio : {1, 2}) {
+    for (const int ratio : {1, 2, 3}) {
         EXPECT_EQ(CrispFaceDeviceRect(cell, QSize(64, 80), ratio),
                   QRect(cell.topLeft() * ratio, cell.size() * ratio));
+        EXPECT_EQ(face_grid::GridGrowth(ratio), QSize(0, 0));
+        EXPECT_EQ(face_grid::PreviewRect(ratio), cell);
+        for (int slot = 0; slot < face_grid::kSlotCount; ++slot) {
+            EXPECT_EQ(face_grid::CellRect(slot, ratio), face_grid::CellRect(slot)) << slot;
+            EXPECT_EQ(face_grid::NameRect(slot, ratio), face_grid::NameRect(slot)) << slot;
+        }
     }
 }
 
