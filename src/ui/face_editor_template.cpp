@@ -19,10 +19,11 @@ namespace {
 enum class ControlKind { GroupBox, PushButton, PageButton, ComboBox, Static };
 
 // How a control follows the grid where the grid grows (face_grid::GridGrowth): the frame grows
-// with it, the controls under it move down (those at its right end also across), the face
-// number stays centred over it, and the controls beside the preview move across and below the
-// grown preview.
-enum class GridAnchor { Frame, Below, BelowRight, CentredAbove, BesidePreview };
+// with it, the controls Below it move down (those at its right end, BelowRight, also across),
+// the face number stays Centred over it, and the controls Beside the preview move across and
+// below the grown preview.
+enum class GridAnchor { Frame, Below, BelowRight, Centred, Beside };
+using enum GridAnchor;
 
 struct ControlTemplate {
     ControlId id;
@@ -37,57 +38,25 @@ struct ControlTemplate {
 // height of a push button.
 constexpr int kClosedComboHeight = 14;
 
+// clang-format off
 const std::array<ControlTemplate, 11> kMainTemplate = {{
-    {IDC_GRID_FRAME, ControlKind::GroupBox, "", QRect(13, 20, 245, 242), {}, GridAnchor::Frame},
-    {IDC_OPEN_PICTURE,
-     ControlKind::PushButton,
-     "그림 열기",
-     QRect(273, 117, 50, 14),
-     {},
-     GridAnchor::BesidePreview},
-    {IDC_NEXT_PAGE,
-     ControlKind::PageButton,
-     ">",
-     QRect(172, 274, 16, 14),
-     {},
-     GridAnchor::BelowRight},
-    {IDC_LAST_PAGE,
-     ControlKind::PageButton,
-     ">>",
-     QRect(193, 274, 16, 14),
-     {},
-     GridAnchor::BelowRight},
-    {IDC_FIRST_PAGE,
-     ControlKind::PageButton,
-     "<<",
-     QRect(128, 274, 16, 14),
-     {},
-     GridAnchor::BelowRight},
-    {IDC_PREV_PAGE,
-     ControlKind::PageButton,
-     "<",
-     QRect(149, 274, 16, 14),
-     {},
-     GridAnchor::BelowRight},
-    {IDC_SOURCE_COMBO,
-     ControlKind::ComboBox,
-     "",
-     QRect(15, 273, 80, kClosedComboHeight),
-     {},
-     GridAnchor::Below},
+    {IDC_GRID_FRAME, ControlKind::GroupBox, "", QRect(13, 20, 245, 242), {}, Frame},
+    {IDC_OPEN_PICTURE, ControlKind::PushButton, "그림 열기", QRect(273, 117, 50, 14), {}, Beside},
+    {IDC_NEXT_PAGE, ControlKind::PageButton, ">", QRect(172, 274, 16, 14), {}, BelowRight},
+    {IDC_LAST_PAGE, ControlKind::PageButton, ">>", QRect(193, 274, 16, 14), {}, BelowRight},
+    {IDC_FIRST_PAGE, ControlKind::PageButton, "<<", QRect(128, 274, 16, 14), {}, BelowRight},
+    {IDC_PREV_PAGE, ControlKind::PageButton, "<", QRect(149, 274, 16, 14), {}, BelowRight},
+    {IDC_SOURCE_COMBO, ControlKind::ComboBox, "", QRect(15, 273, 80, kClosedComboHeight), {},
+     Below},
     {IDC_PAGE_TEXT, ControlKind::Static, "Static", QRect(218, 274, 35, 13),
-     Qt::AlignRight | Qt::AlignVCenter, GridAnchor::BelowRight},
+     Qt::AlignRight | Qt::AlignVCenter, BelowRight},
     {IDC_FACE_NUMBER, ControlKind::Static, "Static", QRect(117, 10, 33, 8),
-     Qt::AlignHCenter | Qt::AlignTop, GridAnchor::CentredAbove},
-    {IDC_FACE_NAME, ControlKind::Static, "", QRect(277, 88, 40, 13), Qt::AlignCenter,
-     GridAnchor::BesidePreview},
-    {IDC_REPLACE_PICTURE,
-     ControlKind::PushButton,
-     "그림 교체",
-     QRect(273, 139, 50, 14),
-     {},
-     GridAnchor::BesidePreview},
+     Qt::AlignHCenter | Qt::AlignTop, Centred},
+    {IDC_FACE_NAME, ControlKind::Static, "", QRect(277, 88, 40, 13), Qt::AlignCenter, Beside},
+    {IDC_REPLACE_PICTURE, ControlKind::PushButton, "그림 교체", QRect(273, 139, 50, 14), {},
+     Beside},
 }};
+// clang-format on
 
 const QColor kFaceNameColour(55, 25, 210);
 
@@ -96,15 +65,15 @@ QRect PlaceOf(const ControlTemplate& item, qreal ratio) {
     const QRect place = dialog_units::ToPixels(item.dialogUnits);
     const QSize grid = face_grid::GridGrowth(ratio);
     switch (item.anchor) {
-        case GridAnchor::Frame:
+        case Frame:
             return place.adjusted(0, 0, grid.width(), grid.height());
-        case GridAnchor::Below:
+        case Below:
             return place.translated(0, grid.height());
-        case GridAnchor::BelowRight:
+        case BelowRight:
             return place.translated(grid.width(), grid.height());
-        case GridAnchor::CentredAbove:
+        case Centred:
             return place.translated(grid.width() / 2, 0);
-        case GridAnchor::BesidePreview:
+        case Beside:
             return place.translated(grid.width(), face_grid::PreviewGrowth(ratio));
     }
     return place;
