@@ -48,8 +48,9 @@ public:
 
     QRect rect() const override {
         if (!m_dialog) return {};
-        const QRect local =
-            m_index == kPreviewIndex ? face_grid::PreviewRect() : face_grid::TileRect(m_index);
+        const QRect local = m_index == kPreviewIndex
+                                ? face_grid::PreviewRect(m_dialog->GridRatio())
+                                : face_grid::TileRect(m_index, m_dialog->GridRatio());
         return QRect(m_dialog->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -112,8 +113,9 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = m_dialog.mapFromGlobal(QPoint(x, y));
         for (const int index : ShownPictures()) {
-            const QRect area =
-                index == kPreviewIndex ? face_grid::PreviewRect() : face_grid::TileRect(index);
+            const QRect area = index == kPreviewIndex
+                                   ? face_grid::PreviewRect(m_dialog.GridRatio())
+                                   : face_grid::TileRect(index, m_dialog.GridRatio());
             if (area.contains(local)) return Picture(index);
         }
         return QAccessibleWidget::childAt(x, y);

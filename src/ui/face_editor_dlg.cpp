@@ -12,6 +12,7 @@
 #include "ui/dialog_units.h"
 #include "ui/editor_actions.h"
 #include "ui/face_editor_accessible.h"
+#include "ui/face_grid_geometry.h"
 #include "ui/face_painter_link.h"
 #include "ui/korean_fonts.h"
 #include "ui/program_icon.h"
@@ -30,7 +31,10 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::strin
       m_startPath(std::move(startPath)) {
     setWindowTitle(ui_text::DialogCaption());
     setFont(DialogFont());
-    setFixedSize(dialog_units::MainClientPixels());
+    // Faces are shown at whole device-pixel zooms; at some fractional scales the grid needs a
+    // few more pixels, and the dialog grows by them.
+    m_gridRatio = devicePixelRatioF();
+    setFixedSize(dialog_units::MainClientPixels() + face_grid::GridGrowth(m_gridRatio));
     setWindowIcon(m_hIcon);
     CreateControls();
     Label(IDC_FACE_NUMBER)->setFont(m_labelFont);

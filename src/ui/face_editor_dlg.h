@@ -59,6 +59,9 @@ public:
     }
     // The name of the face in `slot` as the grid shows it.
     QString DisplayName(int slot) const;
+    // The device pixel ratio the grid and the preview are laid out for (face_grid_geometry.h):
+    // the screen's when the dialog was made.
+    qreal GridRatio() const { return m_gridRatio; }
 
     // The window menu (close, the two picture file commands, the painter, the game folder,
     // "얼굴 찾기..." and "이름 바꾸기...", a separator, undo, redo and
@@ -175,6 +178,7 @@ private:
     QFont m_labelFont;
     QFont m_nameFont;
     QIcon m_hIcon;
+    qreal m_gridRatio = 1.0;
     // The slot of the face whose menu was opened last.
     int m_nMenuSlot = -1;
     // The command line's argument, until start-up has used it.

@@ -30,7 +30,7 @@ void CFaceEditorDlg::ConnectHistoryActions() {
         m_session.SetShowChangedFaces(showChanged->isChecked());
     });
     connect(&m_session, &marvkao::FaceEditorSession::changedMarksChanged, this,
-            [this] { update(face_grid::MarkedGridArea()); });
+            [this] { update(face_grid::MarkedGridArea(m_gridRatio)); });
 }
 
 void CFaceEditorDlg::ReportWriteStep(const marvkao::Status<EditorError>& status,
@@ -80,7 +80,7 @@ void CFaceEditorDlg::PaintChangedMarks(QPainter& painter) {
     const int faces = m_session.FacesOnPage();
     for (int slot = 0; slot < faces; ++slot) {
         if (m_session.IsMarkedChanged(slot)) {
-            painter.fillRect(face_grid::ChangedMarkRect(slot), kChangedMarkColour);
+            painter.fillRect(face_grid::ChangedMarkRect(slot, m_gridRatio), kChangedMarkColour);
         }
     }
 }

@@ -62,11 +62,11 @@ void CFaceEditorDlg::PaintFaceGrid(QPainter& painter) {
 }
 
 void CFaceEditorDlg::PaintTile(QPainter& painter, int slot, const marvkao::IndexedFaceImage& face) {
-    painter.fillRect(face_grid::TileRect(slot), kTileColour);
-    DrawCrispFace(painter, face_grid::CellRect(slot), marvkao::FaceToQImage(face));
+    painter.fillRect(face_grid::TileRect(slot, m_gridRatio), kTileColour);
+    DrawCrispFace(painter, face_grid::CellRect(slot, m_gridRatio), marvkao::FaceToQImage(face));
     const QString name = DisplayName(slot);
     if (name.isEmpty()) return;
-    const QRect nameRect = face_grid::NameRect(slot);
+    const QRect nameRect = face_grid::NameRect(slot, m_gridRatio);
     painter.save();
     painter.setClipRect(nameRect);
     painter.setFont(m_nameFont);
@@ -77,7 +77,7 @@ void CFaceEditorDlg::PaintTile(QPainter& painter, int slot, const marvkao::Index
 
 void CFaceEditorDlg::PaintSelection(QPainter& painter) {
     if (!m_session.HasSelectedFace()) return;
-    const auto path = face_grid::SelectionFramePath(m_session.SelectedSlot());
+    const auto path = face_grid::SelectionFramePath(m_session.SelectedSlot(), m_gridRatio);
     painter.save();
     painter.setPen(SelectionPen());
     painter.drawPolyline(path.data(), static_cast<int>(path.size()));
@@ -86,14 +86,15 @@ void CFaceEditorDlg::PaintSelection(QPainter& painter) {
 
 void CFaceEditorDlg::PaintPreview(QPainter& painter) {
     if (m_session.SelectedSlot() < 0) return;
-    DrawCrispFace(painter, face_grid::PreviewRect(),
+    DrawCrispFace(painter, face_grid::PreviewRect(m_gridRatio),
                   marvkao::FaceToQImage(m_session.WorkingPicture()));
 }
 
 void CFaceEditorDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         // A click on a face selects it; anywhere else it does nothing.
-        if (const std::optional<int> slot = face_grid::SlotAt(event->position().toPoint())) {
+        if (const std::optional<int> slot =
+                face_grid::SlotAt(event->position().toPoint(), m_gridRatio)) {
             m_session.Select(*slot);
         }
         return;
@@ -109,10 +110,10 @@ void CFaceEditorDlg::mouseDoubleClickEvent(QMouseEvent* event) {
     // A double click on a face draws on it (selected first, as a click does); one on the
     // preview draws on the working picture.
     const QPoint point = event->position().toPoint();
-    const std::optional<int> slot = face_grid::SlotAt(point);
+    const std::optional<int> slot = face_grid::SlotAt(point, m_gridRatio);
     if (slot && m_session.FaceInSlot(*slot) != nullptr) {
         if (*slot != m_session.SelectedSlot() && !m_session.Select(*slot)) return;
-    } else if (!face_grid::PreviewRect().contains(point)) {
+    } else if (!face_grid::PreviewRect(m_gridRatio).contains(point)) {
         return;
     }
     m_actions->Action(EditorCommand::OpenPainter)->trigger();

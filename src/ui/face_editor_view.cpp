@@ -52,12 +52,12 @@ void CFaceEditorDlg::ConnectSession() {
                         &Session::sourceOpened}) {
         connect(&m_session, signal, this, [this] {
             ShowSelectedFace();
-            update(face_grid::GridArea());
-            update(face_grid::PreviewRect());
+            update(face_grid::GridArea(m_gridRatio));
+            update(face_grid::PreviewRect(m_gridRatio));
         });
     }
     connect(&m_session, &Session::workingPictureChanged, this,
-            [this] { update(face_grid::PreviewRect()); });
+            [this] { update(face_grid::PreviewRect(m_gridRatio)); });
     // The source changes when the user confirms a choice, not while browsing the list.
     connect(m_sourceCombo, &QComboBox::activated, this, &CFaceEditorDlg::OnSourceActivated);
 }

@@ -56,9 +56,9 @@ void CFaceEditorDlg::OnSysCommand(unsigned commandId) {
 }
 
 std::unique_ptr<QMenu> CFaceEditorDlg::BuildPictureMenu(const QPoint& clientPos) {
-    const std::optional<int> slot = face_grid::SlotAt(clientPos);
+    const std::optional<int> slot = face_grid::SlotAt(clientPos, m_gridRatio);
     const bool onFace = slot && m_session.FaceInSlot(*slot) != nullptr;
-    const bool onPreview = !onFace && face_grid::PreviewRect().contains(clientPos) &&
+    const bool onPreview = !onFace && face_grid::PreviewRect(m_gridRatio).contains(clientPos) &&
                            m_session.CanSaveWorkingPicture();
     if (!onFace && !onPreview) return nullptr;
     auto menu = std::make_unique<QMenu>(this);

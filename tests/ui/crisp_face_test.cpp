@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Faces stay crisp at the usual screen scales: drawn on a canvas of each device pixel ratio,
-// every face pixel is a square block of whole device pixels of one size, and nothing is drawn
-// outside the face's place inside its cell.
+// every face pixel is a square block of whole device pixels of one size (the ratio rounded),
+// the face fills its cell, and nothing is drawn outside the face's place inside its cell.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -29,24 +29,31 @@ TEST(CrispFace, EveryFacePixelIsOneWholeBlockAtEachScale) {
         qreal ratio;
         int block;  // device pixels per face pixel
     };
-    const Case cases[] = {{1.0, 1}, {1.25, 1}, {1.5, 1}, {2.0, 2}, {3.0, 3}};
+    const Case cases[] = {{1.0, 1}, {1.25, 1}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3}};
     const QImage face = CheckedFace();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ratio);
-        QImage canvas(qCeil(600 * c.ratio), qCeil(496 * c.ratio), QImage::Format_RGB32);
+        const QSize client = QSize(600, 496) + face_grid::GridGrowth(c.ratio);
+        QImage canvas(qCeil(client.width() * c.ratio), qCeil(client.height() * c.ratio),
+                      QImage::Format_RGB32);
         canvas.setDevicePixelRatio(c.ratio);
         canvas.fill(Qt::white);
-        const QRect cell = face_grid::CellRect(6);
+        const QRect cell = face_grid::CellRect(6, c.ratio);
         {
             QPainter painter(&canvas);
             DrawCrispFace(painter, cell, face);
         }
         const QRect target = CrispFaceDeviceRect(cell, face.size(), c.ratio);
         ASSERT_EQ(target.size(), face.size() * c.block);
-        // The face lies inside the cell's device pixels: the tile around it keeps its place.
+        // The face's device pixels have their centres inside the cell, so the tile's margin (and
+        // the selection frame on it) keeps its place; and the cell is the fewest logical pixels
+        // that hold the face: no white frame inside the tile.
         const QRectF cellDevice(cell.x() * c.ratio, cell.y() * c.ratio, cell.width() * c.ratio,
                                 cell.height() * c.ratio);
-        EXPECT_TRUE(cellDevice.contains(QRectF(target))) << target.x() << "," << target.y();
+        EXPECT_TRUE(cellDevice.contains(QRectF(target).adjusted(0.5, 0.5, -0.5, -0.5)))
+            << target.x() << "," << target.y();
+        EXPECT_LT((cell.width() - 1) * c.ratio, target.width());
+        EXPECT_LT((cell.height() - 1) * c.ratio, target.height());
 
         int wrong = 0;
         for (int y = target.top() - 1; y <= target.bottom() + 1; ++y) {
@@ -64,11 +71,17 @@ TEST(CrispFace, EveryFacePixelIsOneWholeBlockAtEachScale) {
     }
 }
 
-TEST(CrispFace, AtWholeScalesTheFaceFillsItsCellExactly) {
+TEST(CrispFace, AtWholeScalesTheFaceFillsItsCellExactlyInTheGridOfScaleOne) {
     const QRect cell = face_grid::PreviewRect();
-    for (const int ratio : {1, 2}) {
+    for (const int ratio : {1, 2, 3}) {
         EXPECT_EQ(CrispFaceDeviceRect(cell, QSize(64, 80), ratio),
                   QRect(cell.topLeft() * ratio, cell.size() * ratio));
+        EXPECT_EQ(face_grid::GridGrowth(ratio), QSize(0, 0));
+        EXPECT_EQ(face_grid::PreviewRect(ratio), cell);
+        for (int slot = 0; slot < face_grid::kSlotCount; ++slot) {
+            EXPECT_EQ(face_grid::CellRect(slot, ratio), face_grid::CellRect(slot)) << slot;
+            EXPECT_EQ(face_grid::NameRect(slot, ratio), face_grid::NameRect(slot)) << slot;
+        }
     }
 }
 

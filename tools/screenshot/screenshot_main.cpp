@@ -32,7 +32,7 @@ void ClickButton(CFaceEditorDlg& dialog, const char* objectName) {
 }
 
 void ClickFace(CFaceEditorDlg& dialog, int slot) {
-    const QPointF local = face_grid::CellRect(slot).center();
+    const QPointF local = face_grid::CellRect(slot, dialog.GridRatio()).center();
     const QPointF global = dialog.mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
