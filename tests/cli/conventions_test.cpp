@@ -169,7 +169,7 @@ TEST_F(CliConventions, EveryCommandLineGivesItsStatusAndOutput) {
          {"import", m_same, "1", "-", "--map"},
          1,
          "",
-         "marvkao: '-' is no picture that can be read (Unable to read image data)\n",
+         "marvkao: '-' is no picture that can be read (the file ends before the picture does)\n",
          false,
          std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x50\x08\x02", 24)},
         {"list as JSON",

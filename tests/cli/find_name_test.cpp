@@ -31,7 +31,7 @@ protected:
         WriteText(m_names, kNames);
     }
     CliRun Find(const std::string& text) {
-        return RunMarvkao({"find", m_faces, text, "--names", m_names});
+        return RunMarvkao({"find", m_faces, text, "--names", m_names, "--format", "tsv"});
     }
 
     TempFolder m_folder;

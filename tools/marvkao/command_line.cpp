@@ -68,9 +68,9 @@ std::optional<std::string> CheckAgainstCommand(const CommandLine& commandLine) {
         }
     }
     const std::size_t given = commandLine.operands.size();
-    const bool enough = TakesMoreOperands(command)
-                            ? given + 1 >= OperandCount(command)
-                            : given >= RequiredOperandCount(command) && given <= OperandCount(command);
+    const bool enough = TakesMoreOperands(command) ? given + 1 >= OperandCount(command)
+                                                   : given >= RequiredOperandCount(command) &&
+                                                         given <= OperandCount(command);
     if (!enough) {
         return SeeHelp("usage: marvkao " + name + " " + std::string(command.operands));
     }

@@ -84,7 +84,8 @@ Result<FacePack, std::string> LoadPack(const std::string& path) {
         if (read.error() == platform::FileReadError::TooLarge) {
             return "cannot read the pack " + Quoted(path) + ": larger than a pack can be";
         }
-        return "cannot read the pack " + Quoted(path) + ": " + LastSystemReason("not a readable file");
+        return "cannot read the pack " + Quoted(path) + ": " +
+               LastSystemReason("not a readable file");
     }
     const std::string& bytes = read.value();
     auto pack = ReadFacePack(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -99,7 +100,7 @@ CommandStatus SavePack(const FacePack& pack, const std::string& path) {
     const auto& bytes = archive.value();
     const auto saved =
         WriteFileAtomically(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                       static_cast<qsizetype>(bytes.size())));
+                                             static_cast<qsizetype>(bytes.size())));
     if (!saved) return "cannot write " + Quoted(path) + ": " + ToUtf8(saved.error());
     return {};
 }

@@ -198,7 +198,9 @@ QRect FacePainter::FloatingArea() const {
 }
 
 void FacePainter::Lift() {
-    CancelStroke();
+    // A drawing stroke in progress is taken back first; the selection's own stroke, which lifts
+    // what it pressed on, goes on moving it.
+    if (m_stroke && m_strokeTool->Draws()) CancelStroke();
     if (m_floating || !m_selection) return;
     const QRect area = *m_selection;
     const IndexedFaceImage& picture = m_document.Picture();
