@@ -55,11 +55,10 @@ QString FromView(std::string_view text) {
 
 // Below the template: the product, its version and licence, and the project's address as a link.
 void AddLicenceLines(QDialog& dialog) {
-    auto* licence =
-        new QLabel(CAboutDialog::tr("%1 %2, 사용 허가 %3")
-                       .arg(FromView(marvkao::kProductName), FromView(marvkao::kVersion),
-                            FromView(marvkao::kLicense)),
-                   &dialog);
+    auto* licence = new QLabel(CAboutDialog::tr("%1 %2, 사용 허가 %3")
+                                   .arg(FromView(marvkao::kProductName),
+                                        FromView(marvkao::kVersion), FromView(marvkao::kLicense)),
+                               &dialog);
     licence->setObjectName(QStringLiteral("licenceLine"));
     licence->setTextFormat(Qt::PlainText);
     const QString address = FromView(marvkao::kHomepage);

@@ -9,9 +9,9 @@
 #include <QFormLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <vector>
 #include <QSpinBox>
 #include <algorithm>
+#include <vector>
 
 #include "ui/rename_face_dialog.h"
 #include "ui/ui_texts.h"

@@ -42,11 +42,11 @@ public:
 
 // At the top of a test that reads the suite: without it the test is skipped, saying why and where
 // the suite is expected, or fails where the suite is required (CI).
-#define MARVKAO_NEED_BMPSUITE()                                                  \
-    do {                                                                          \
+#define MARVKAO_NEED_BMPSUITE()                                                          \
+    do {                                                                                 \
         const std::string marvkaoMissingSuite = ::marvkao::test::MissingBmpSuiteParts(); \
-        if (!marvkaoMissingSuite.empty()) {                                       \
-            if (::marvkao::test::BmpSuiteRequired()) FAIL() << marvkaoMissingSuite; \
-            GTEST_SKIP() << marvkaoMissingSuite;                                  \
-        }                                                                         \
+        if (!marvkaoMissingSuite.empty()) {                                              \
+            if (::marvkao::test::BmpSuiteRequired()) FAIL() << marvkaoMissingSuite;      \
+            GTEST_SKIP() << marvkaoMissingSuite;                                         \
+        }                                                                                \
     } while (false)

@@ -122,7 +122,8 @@ const std::vector<CommandSpec>& CommandTable() {
          "pixel\n"
          "values are colour indices). With --map any 64 x 80 picture (PNG, BMP, GIF, ...) is\n"
          "mapped by colour: face colours keep their index, other colours take the nearest face\n"
-         "colour (Euclidean distance in RGB; alpha is ignored). With --fit any picture of any size\n"
+         "colour (Euclidean distance in RGB; alpha is ignored). With --fit any picture of any "
+         "size\n"
          "is cropped, scaled and dithered into a face (see --fit). Before the first write a copy\n"
          "FACEFILE.bak is kept; when it cannot be made, nothing is written.",
          false,

@@ -36,7 +36,8 @@ struct CommandSpec {
     std::string_view description;           // lines of the usage text under the command's synopsis
     bool needsGui;                          // draws text, so it needs a GUI application object
     CommandStatus (*run)(const CommandLine& commandLine);
-    int failureStatus = 1;  // the exit status when it fails (find, diff: 2, as grep and cmp have it)
+    int failureStatus =
+        1;  // the exit status when it fails (find, diff: 2, as grep and cmp have it)
 };
 
 const std::vector<OptionSpec>& OptionTable();
