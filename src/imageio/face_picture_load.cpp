@@ -66,12 +66,14 @@ Result<FacePaletteMapping, PictureLoadError> LoadFacePictureBytes(const QByteArr
     return LoadWithQt(bytes);
 }
 
-Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const std::string& path) {
+Result<QByteArray, PictureLoadError> ReadPictureFile(const std::string& path,
+                                                     std::size_t maxBytes) {
     errno = 0;
-    const auto read = platform::ReadWholeFile(path, kMaxPictureFileBytes);
+    const auto read = platform::ReadWholeFile(path, maxBytes);
     if (!read) {
         if (read.error() == platform::FileReadError::TooLarge) {
-            return NotAPicture(QStringLiteral("a picture file larger than 32 MiB"));
+            return NotAPicture(QStringLiteral("a picture file larger than %1 MiB")
+                                   .arg(static_cast<qulonglong>(maxBytes >> 20)));
         }
         const int reason =
             errno != 0 ? errno
@@ -80,7 +82,13 @@ Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const std::string& 
             PictureLoadProblem::CannotOpen, {}, QString::fromLocal8Bit(std::strerror(reason))};
     }
     const std::string& bytes = read.value();
-    return LoadFacePictureBytes(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const std::string& path) {
+    const auto bytes = ReadPictureFile(path, kMaxPictureFileBytes);
+    if (!bytes) return bytes.error();
+    return LoadFacePictureBytes(bytes.value());
 }
 
 Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path) {

@@ -36,6 +36,10 @@ struct PictureLoadError {
 Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const std::string& path);
 Result<FacePaletteMapping, PictureLoadError> LoadFacePicture(const QString& path);
 
+// All bytes of the picture file at `path` (the system's bytes), read through the platform layer;
+// CannotOpen with the system's reason, or NotAPicture for a file larger than `maxBytes`.
+Result<QByteArray, PictureLoadError> ReadPictureFile(const std::string& path, std::size_t maxBytes);
+
 // The same for the bytes of a picture file already read (standard input).
 Result<FacePaletteMapping, PictureLoadError> LoadFacePictureBytes(const QByteArray& bytes);
 

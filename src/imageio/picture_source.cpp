@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imageio/picture_source.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include "common/platform.h"
 #include "imageio/save_file.h"
 
 #include <QBuffer>
@@ -139,21 +135,9 @@ Result<PictureSource, PictureLoadError> ReadPictureSource(const QByteArray& file
 
 Result<PictureSource, PictureLoadError> LoadPictureSource(const std::string& path,
                                                           std::optional<QSize> onlySize) {
-    errno = 0;
-    const auto read = platform::ReadWholeFile(path, kMaxSourcePictureFileBytes);
-    if (!read) {
-        if (read.error() == platform::FileReadError::TooLarge) {
-            return NotAPicture(QStringLiteral("a picture file larger than 512 MiB"));
-        }
-        const int reason =
-            errno != 0 ? errno
-                       : (read.error() == platform::FileReadError::Missing ? ENOENT : EINVAL);
-        return PictureLoadError{
-            PictureLoadProblem::CannotOpen, {}, QString::fromLocal8Bit(std::strerror(reason))};
-    }
-    const std::string& bytes = read.value();
-    return ReadPictureSource(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                             onlySize);
+    const auto bytes = ReadPictureFile(path, kMaxSourcePictureFileBytes);
+    if (!bytes) return bytes.error();
+    return ReadPictureSource(bytes.value(), onlySize);
 }
 
 Result<PictureSource, PictureLoadError> LoadPictureSource(const QString& path,
