@@ -11,13 +11,17 @@ WriteHistory::~WriteHistory() = default;
 
 void WriteHistory::Add(std::shared_ptr<FaceFileStore> store, const WriteStep& step,
                        const QString& text) {
-    Keep(Step{std::move(store), step, text, std::nullopt});
+    AddWrites({FaceWrite{std::move(store), step}}, text);
+}
+
+void WriteHistory::AddWrites(std::vector<FaceWrite> writes, const QString& text) {
+    if (writes.empty()) return;
+    Keep(Step{std::move(writes), text, std::nullopt});
 }
 
 void WriteHistory::AddNamesListChange(const std::string& path, std::string before,
                                       std::string after, const QString& text) {
-    Keep(Step{nullptr, WriteStep{}, text,
-              NamesListChange{path, std::move(before), std::move(after)}});
+    Keep(Step{{}, text, NamesListChange{path, std::move(before), std::move(after)}});
 }
 
 void WriteHistory::Keep(Step step) {
@@ -45,18 +49,47 @@ Status<EditorError> WriteHistory::Redo() {
 
 Status<EditorError> WriteHistory::Rewrite(const Step& step, bool undo) {
     if (step.names) return RewriteNamesList(*step.names, undo);
-    const WriteStep& write = step.step;
-    const auto written = undo ? step.store->Write(write.id, write.before, write.After())
-                              : step.store->Write(write.id, write.after, write.Before());
+    if (step.writes.size() > 1) {
+        if (auto checked = CheckOnDisk(step.writes, undo); !checked) return checked;
+    }
+    for (std::size_t done = 0; done < step.writes.size(); ++done) {
+        auto written = RewriteOne(step.writes[done], undo);
+        if (written) continue;
+        // Put back what this step already wrote, newest first, so the files stay as they were.
+        while (done > 0) (void)RewriteOne(step.writes[--done], !undo);
+        return written;
+    }
+    return {};
+}
+
+Status<EditorError> WriteHistory::CheckOnDisk(const std::vector<FaceWrite>& writes,
+                                              bool undo) const {
+    for (const FaceWrite& write : writes) {
+        const DiskRecord expected = undo ? write.step.After() : write.step.Before();
+        const auto onDisk = write.store->Current(write.step.id);
+        if (!onDisk) {
+            return EditorError::FromFaceFile(EditorError::SaveFailed, write.store->Path(),
+                                             onDisk.error());
+        }
+        if (!(onDisk.value() == expected)) {
+            return EditorError(EditorError::FileChangedOnDisk, write.store->Path());
+        }
+    }
+    return {};
+}
+
+Status<EditorError> WriteHistory::RewriteOne(const FaceWrite& face, bool undo) {
+    const WriteStep& write = face.step;
+    FaceFileStore& store = *face.store;
+    const auto written = undo ? store.Write(write.id, write.before, write.After())
+                              : store.Write(write.id, write.after, write.Before());
     if (!written && written.error().intact) {
-        return EditorError::FromFaceFile(EditorError::SaveFailed, step.store->Path(),
-                                         written.error());
+        return EditorError::FromFaceFile(EditorError::SaveFailed, store.Path(), written.error());
     }
     // Written, or a face left damaged: either way the face on disk changed.
-    emit recordRewritten(step.store->Path(), write.id);
+    emit recordRewritten(store.Path(), write.id);
     if (!written) {
-        return EditorError::FromFaceFile(EditorError::SaveFailed, step.store->Path(),
-                                         written.error());
+        return EditorError::FromFaceFile(EditorError::SaveFailed, store.Path(), written.error());
     }
     return {};
 }

@@ -15,6 +15,12 @@
 
 namespace marvkao {
 
+// One record written through `store`: the face file's owner and the step it returned.
+struct FaceWrite {
+    std::shared_ptr<FaceFileStore> store;
+    WriteStep step;
+};
+
 // The writes of one run of the editor to face files, whichever file each went to: a list of
 // plain steps and a cursor. A step is kept only after its write succeeded (Add); Undo writes the
 // step's record before back and Redo its record after again, each through the store the write
@@ -32,6 +38,10 @@ public:
     // After a write through `store` succeeded: keeps its step (text: what the user did). Steps
     // undone before are dropped.
     void Add(std::shared_ptr<FaceFileStore> store, const WriteStep& step, const QString& text);
+    // After several writes succeeded (in one face file or several): keeps them as one step, undone
+    // and redone together. Undo and Redo check every record first and write none while one of
+    // them is not as the step left it; a write that fails half-way puts back the ones it did.
+    void AddWrites(std::vector<FaceWrite> writes, const QString& text);
 
     // After a change of the names list at `path` from `before` to `after` was written: keeps its
     // step, as Add does.
@@ -48,8 +58,11 @@ public:
     // The steps kept, and how many of them are done (the rest are undone).
     std::size_t StepCount() const { return m_steps.size(); }
     std::size_t DoneCount() const { return m_cursor; }
-    // The store step `index` went through (for a view that wants the same owner of that file).
-    std::shared_ptr<FaceFileStore> StoreOf(std::size_t index) const { return m_steps[index].store; }
+    // The store the first write of step `index` went through (for a view that wants the same
+    // owner of that file); null for a names-list step.
+    std::shared_ptr<FaceFileStore> StoreOf(std::size_t index) const {
+        return m_steps[index].writes.empty() ? nullptr : m_steps[index].writes.front().store;
+    }
 
 signals:
     // Record `id` of the face file `path` was written by Undo or Redo.
@@ -65,15 +78,16 @@ private:
         std::string before;
         std::string after;
     };
-    // A write to a face file (`store` set) or a change of the names list (`names` set).
+    // Writes to face files (`writes`) or a change of the names list (`names` set).
     struct Step {
-        std::shared_ptr<FaceFileStore> store;
-        WriteStep step;
+        std::vector<FaceWrite> writes;
         QString text;
         std::optional<NamesListChange> names;
     };
     void Keep(Step step);
     Status<EditorError> Rewrite(const Step& step, bool undo);
+    Status<EditorError> CheckOnDisk(const std::vector<FaceWrite>& writes, bool undo) const;
+    Status<EditorError> RewriteOne(const FaceWrite& write, bool undo);
     Status<EditorError> RewriteNamesList(const NamesListChange& change, bool undo);
 
     std::vector<Step> m_steps;

@@ -165,6 +165,38 @@ TEST_F(WriteHistoryTest, RefusesAStepWhenAnotherProgramChangedTheFile) {
     }
 }
 
+TEST_F(WriteHistoryTest, WritesToSeveralFilesAsOneStepGoBackAndForthTogether) {
+    // Three faces in two files, written as one step ("모든 초안 쓰기", a face pack).
+    std::vector<FaceWrite> writes;
+    const auto write = [&](const StorePointer& store, int id, std::uint8_t value) {
+        const auto step = store->Write(id, Filled(value), store->Current(id).value());
+        ASSERT_TRUE(step.ok());
+        writes.push_back({store, step.value()});
+    };
+    write(m_storeA, 2, 1);
+    write(m_storeB, 7, 2);
+    write(m_storeA, 20, 3);
+    m_history.AddWrites(writes, QStringLiteral("all"));
+    const Bytes writtenA = WithRecord(WithRecord(m_originalA, 2, Filled(1)), 20, Filled(3));
+    const Bytes writtenB = WithRecord(m_originalB, 7, Filled(2));
+    EXPECT_EQ(m_history.StepCount(), 1u);
+
+    ASSERT_EQ(Describe(m_history.Undo()), "ok");
+    EXPECT_EQ(test::ReadAllBytes(m_fileA), m_originalA);
+    EXPECT_EQ(test::ReadAllBytes(m_fileB), m_originalB);
+    ASSERT_EQ(Describe(m_history.Redo()), "ok");
+    EXPECT_EQ(test::ReadAllBytes(m_fileA), writtenA);
+    EXPECT_EQ(test::ReadAllBytes(m_fileB), writtenB);
+
+    // One of the faces changed by another program: none of the three is written back.
+    const Bytes changedB = WithRecord(writtenB, 7, Filled(9));
+    test::WriteAllBytes(m_fileB, changedB);
+    EXPECT_EQ(Describe(m_history.Undo()), "FileChangedOnDisk");
+    EXPECT_EQ(test::ReadAllBytes(m_fileA), writtenA);
+    EXPECT_EQ(test::ReadAllBytes(m_fileB), changedB);
+    EXPECT_EQ(m_history.DoneCount(), 1u);
+}
+
 TEST_F(WriteHistoryTest, UndoOfAReadOnlyFileWritesNothingAndStaysPossible) {
     std::filesystem::permissions(m_folder.path(), std::filesystem::perms::owner_all |
                                                       std::filesystem::perms::group_exec |
