@@ -331,15 +331,9 @@ Status<EditorError> FaceEditorSession::KeepWrite(const Result<WriteStep, FaceFil
     return EditorError::FromFaceFile(EditorError::SaveFailed, m_store->Path(), written.error());
 }
 
-std::shared_ptr<FaceFileStore> FaceEditorSession::StoreFor(const std::string& path) const {
-    // One owner of each face file: a file the history wrote to keeps the store it went through.
-    for (std::size_t index = m_history.StepCount(); index-- > 0;) {
-        std::shared_ptr<FaceFileStore> kept = m_history.StoreOf(index);
-        if (kept->Path() == path) return kept;
-    }
-    auto opened = FaceFileStore::Open(path);
-    if (!opened) return nullptr;
-    return std::make_shared<FaceFileStore>(std::move(opened).value());
+std::shared_ptr<FaceFileStore> FaceEditorSession::StoreFor(const std::string& path) {
+    auto store = m_openFiles.Get(path);
+    return store ? std::move(store).value() : nullptr;
 }
 
 Status<PictureSaveError> FaceEditorSession::SavePicture(std::optional<int> id,

@@ -13,6 +13,7 @@
 #include "common/result.h"
 #include "editor/editor_error.h"
 #include "editor/face_source_id.h"
+#include "editor/open_face_files.h"
 #include "editor/write_history.h"
 #include "facedata/face_file_store.h"
 #include "facedata/face_image.h"
@@ -212,7 +213,7 @@ private:
     void ConnectWriteHistory();
     Status<EditorError> KeepWrite(const Result<WriteStep, FaceFileError>& written,
                                   const QString& text);
-    std::shared_ptr<FaceFileStore> StoreFor(const std::string& path) const;
+    std::shared_ptr<FaceFileStore> StoreFor(const std::string& path);
     const IndexedFaceImage* PictureOf(int id) const;
     void ShowRewrittenRecord(const std::string& path, int id);
     void UpdateChangedMarks();
@@ -225,7 +226,8 @@ private:
     std::string m_strGameFolder;  // file-system bytes, as stored in the settings
     std::vector<FaceSourceId> m_sources;
     std::optional<FaceSourceId> m_currentSource;
-    // Shared with the steps of the write history that went through it.
+    // One store per face file, shared with the steps of the write history that went through it.
+    OpenFaceFiles m_openFiles;
     std::shared_ptr<FaceFileStore> m_store;
     // Faces written by "그림 교체" in this file, shown as the picture given: a colour index the
     // file cannot hold (above 7) is written as 0 but stays on screen as it was.

@@ -58,12 +58,6 @@ public:
     // The steps kept, and how many of them are done (the rest are undone).
     std::size_t StepCount() const { return m_steps.size(); }
     std::size_t DoneCount() const { return m_cursor; }
-    // The store the first write of step `index` went through (for a view that wants the same
-    // owner of that file); null for a names-list step.
-    std::shared_ptr<FaceFileStore> StoreOf(std::size_t index) const {
-        return m_steps[index].writes.empty() ? nullptr : m_steps[index].writes.front().store;
-    }
-
 signals:
     // Record `id` of the face file `path` was written by Undo or Redo.
     void recordRewritten(const std::string& path, int id);

@@ -105,6 +105,11 @@ TEST(RenameFace, UndoIsRefusedWhenAnotherProgramChangedTheList) {
     EXPECT_EQ(session.FaceName(1), QStringLiteral("Nox"));
     // The copy holds the list as it was before the first change only.
     EXPECT_EQ(TextOf(path("MarvData.txt.bak")), list);
+
+    // A names-list step in the history is no face file's: opening the face file again after it
+    // finds its store as before.
+    ASSERT_TRUE(session.OpenSource(FaceSourceId::MarvolenDx));
+    EXPECT_EQ(session.FaceCount(), 3);
 }
 
 }  // namespace
