@@ -101,6 +101,14 @@
         <source>이름 바꾸기...</source>
         <translation>Rename...</translation>
     </message>
+    <message>
+        <source>얼굴 묶음 적용...</source>
+        <translation>Apply Face Pack...</translation>
+    </message>
+    <message>
+        <source>얼굴 묶음 만들기...</source>
+        <translation>Make Face Pack...</translation>
+    </message>
 </context>
 <context>
     <name>FaceEditorAccessible</name>
@@ -149,6 +157,52 @@
     </message>
 </context>
 <context>
+    <name>FacePackCommands</name>
+    <message>
+        <source>얼굴 묶음 (*.mkpack)</source>
+        <translation>Face packs (*.mkpack)</translation>
+    </message>
+    <message>
+        <source>읽을 수 있는 파일이 아닙니다.</source>
+        <translation>Not a readable file.</translation>
+    </message>
+    <message>
+        <source>얼굴 묶음이라기에는 너무 큰 파일입니다.</source>
+        <translation>The file is too large to be a face pack.</translation>
+    </message>
+    <message>
+        <source>ZIP 파일이 아니거나 잘린 파일입니다.</source>
+        <translation>Not a ZIP archive, or one cut short.</translation>
+    </message>
+    <message>
+        <source>더 새로운 프로그램이 만든 묶음입니다 (형식 %1). 프로그램을 새로 설치하세요.</source>
+        <translation>The pack was made by a newer program (format %1). Install a newer version.</translation>
+    </message>
+    <message>
+        <source>얼굴 %1의 기록이 묶음의 해시와 맞지 않습니다.</source>
+        <translation>A record of face %1 does not match the hash in the pack.</translation>
+    </message>
+    <message>
+        <source>얼굴 묶음의 내용이 잘못되었습니다 (%1).</source>
+        <translation>The face pack is not as it should be (%1).</translation>
+    </message>
+    <message>
+        <source>얼굴 묶음을 열 수 없습니다.</source>
+        <translation>Cannot open the face pack.</translation>
+    </message>
+    <message>
+        <source>백업 파일과 다른 얼굴이 없어 얼굴 묶음을 만들지 않았습니다.</source>
+        <translation>No face differs from the backup files, so no face pack was made.</translation>
+    </message>
+    <message numerus="yes">
+        <source>얼굴 %n개를 얼굴 묶음으로 저장했습니다.</source>
+        <translation>
+            <numerusform>Saved %n face as a face pack.</numerusform>
+            <numerusform>Saved %n faces as a face pack.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FacePainterLink</name>
     <message>
         <source>그림 바뀜</source>
@@ -188,6 +242,103 @@
     <message>
         <source>추가 얼굴</source>
         <translation>Extra faces</translation>
+    </message>
+</context>
+<context>
+    <name>PackApplyWindow</name>
+    <message>
+        <source>얼굴 묶음 적용</source>
+        <translation>Apply Face Pack</translation>
+    </message>
+    <message>
+        <source>만든 사람: %1</source>
+        <translation>By: %1</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>새 얼굴 %1, 이미 적용됨 %2, 충돌 %3, 없는 얼굴 %4</source>
+        <translation>New %1, already applied %2, conflicts %3, missing %4</translation>
+    </message>
+    <message>
+        <source>묶음을 연 뒤 얼굴 파일이 바뀌어 아무것도 쓰지 않았습니다. 상태를 다시 확인하고 적용하세요.</source>
+        <translation>A face file changed after the pack was opened, so nothing was written. Check the states again and apply.</translation>
+    </message>
+</context>
+<context>
+    <name>PackDetailsDialog</name>
+    <message>
+        <source>얼굴 묶음 만들기</source>
+        <translation>Make Face Pack</translation>
+    </message>
+    <message>
+        <source>제목(&amp;T):</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>만든 사람(&amp;A):</source>
+        <translation>&amp;Author:</translation>
+    </message>
+    <message>
+        <source>메모(&amp;N):</source>
+        <translation>&amp;Notes:</translation>
+    </message>
+</context>
+<context>
+    <name>PackFacesModel</name>
+    <message>
+        <source>새 얼굴</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>이미 적용됨</source>
+        <translation>Already applied</translation>
+    </message>
+    <message>
+        <source>충돌: 묶음을 만든 뒤 이 게임에서 바뀐 얼굴이라 적용하지 않습니다</source>
+        <translation>Conflict: changed in this game since the pack was made; not applied</translation>
+    </message>
+    <message>
+        <source>얼굴 파일 %1이(가) 없습니다</source>
+        <translation>The face file %1 is missing</translation>
+    </message>
+    <message>
+        <source>얼굴 파일 %1에는 얼굴이 %2개뿐입니다</source>
+        <translation>The face file %1 holds only %2 faces</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>번호</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>State</translation>
     </message>
 </context>
 <context>

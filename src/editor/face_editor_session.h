@@ -187,6 +187,15 @@ public:
     // already writes nothing.
     Result<NameChange, NameChangeError> RenameFace(int id, const QString& name);
 
+    // --- Face packs (face_editor_session_packs.cpp) ----------------------------------------
+    // The run's face files and write history, for commands on several face files at once.
+    OpenFaceFiles& OpenFiles() { return m_openFiles; }
+    WriteHistory& History() { return m_history; }
+    // After `writes` went to face files through the run's stores outside the session's own
+    // commands: the faces of the open file among them are shown as written (the preview too,
+    // when the selected face is one of them).
+    void ShowWrittenFaces(const std::vector<FaceWrite>& writes);
+
 signals:
     // The face files listed changed (after the game folder was read).
     void sourcesChanged();

@@ -19,11 +19,15 @@ bool IsPackFaceFile(std::string_view fileName) {
 }
 
 void SortPackFaces(std::vector<PackFace>& faces) {
-    std::stable_sort(faces.begin(), faces.end(), [](const PackFace& a, const PackFace& b) {
+    const auto before = [](const PackFace& a, const PackFace& b) {
         const std::size_t rankA = FileRank(a.file);
         const std::size_t rankB = FileRank(b.file);
         return rankA != rankB ? rankA < rankB : a.id < b.id;
-    });
+    };
+    // Faces collected file by file in id order are sorted already; a stable sort would still
+    // take a copy of them all (several megabytes for a large pack).
+    if (std::is_sorted(faces.begin(), faces.end(), before)) return;
+    std::stable_sort(faces.begin(), faces.end(), before);
 }
 
 }  // namespace marvkao

@@ -3,13 +3,16 @@
 
 #include <zip.h>
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "pack/record_hash.h"
+#include "pack/zip_memory_target.h"
 
 namespace marvkao {
 namespace {
@@ -29,23 +32,102 @@ QJsonObject FaceObject(const PackFace& face) {
     return object;
 }
 
-Bytes Records(const FacePack& pack, bool base) {
-    Bytes bytes;
-    bytes.reserve(pack.faces.size() * kPlanarFaceBytes);
-    for (const PackFace& face : pack.faces) {
-        const PlanarFaceImage& record = base ? face.base : face.next;
-        bytes.insert(bytes.end(), record.begin(), record.end());
+// The records of one kind (base or new) of every face, served to the archive a piece at a time
+// straight from the pack: no copy of them is made.
+class RecordEntry {
+public:
+    RecordEntry(const FacePack& pack, bool base) : m_pack(pack), m_base(base) {
+        zip_error_init(&m_error);
     }
-    return bytes;
-}
+    ~RecordEntry() { zip_error_fini(&m_error); }
+    RecordEntry(const RecordEntry&) = delete;
+    RecordEntry& operator=(const RecordEntry&) = delete;
+
+    std::uint64_t Size() const { return m_pack.faces.size() * std::uint64_t{kPlanarFaceBytes}; }
+
+    static zip_int64_t Callback(void* self, void* data, zip_uint64_t length,
+                                zip_source_cmd_t command) {
+        return static_cast<RecordEntry*>(self)->Serve(data, length, command);
+    }
+
+    // Whether deflating the records pays: a trial on the first few (random or already packed
+    // data does not shrink, and deflating it would only cost time).
+    bool WorthCompressing() const {
+        constexpr std::size_t kTrialFaces = 32;
+        QByteArray sample;
+        for (std::size_t i = 0; i < m_pack.faces.size() && i < kTrialFaces; ++i) {
+            const PlanarFaceImage& record = Record(i);
+            sample.append(reinterpret_cast<const char*>(record.data()), kPlanarFaceBytes);
+        }
+        // qCompress adds a 4-byte length; a saving of an eighth is worth the time.
+        return qCompress(sample, 1).size() - 4 < sample.size() - sample.size() / 8;
+    }
+
+private:
+    const PlanarFaceImage& Record(std::size_t face) const {
+        return m_base ? m_pack.faces[face].base : m_pack.faces[face].next;
+    }
+
+    zip_int64_t Serve(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_OPEN:
+                m_offset = 0;
+                return 0;
+            case ZIP_SOURCE_READ:
+                return Read(static_cast<std::uint8_t*>(data), length);
+            case ZIP_SOURCE_CLOSE:
+            case ZIP_SOURCE_FREE:
+                return 0;
+            case ZIP_SOURCE_STAT: {
+                auto* stat = static_cast<zip_stat_t*>(data);
+                zip_stat_init(stat);
+                stat->size = Size();
+                stat->valid |= ZIP_STAT_SIZE;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR:
+                return zip_error_to_data(&m_error, data, length);
+            case ZIP_SOURCE_SUPPORTS:
+                return ZIP_SOURCE_SUPPORTS_READABLE;
+            default:
+                zip_error_set(&m_error, ZIP_ER_OPNOTSUPP, 0);
+                return -1;
+        }
+    }
+
+    zip_int64_t Read(std::uint8_t* out, zip_uint64_t length) {
+        const std::uint64_t wanted = std::min<std::uint64_t>(length, Size() - m_offset);
+        std::uint64_t done = 0;
+        while (done < wanted) {
+            const std::size_t face = static_cast<std::size_t>(m_offset / kPlanarFaceBytes);
+            const std::size_t within = static_cast<std::size_t>(m_offset % kPlanarFaceBytes);
+            const std::size_t piece = static_cast<std::size_t>(
+                std::min<std::uint64_t>(kPlanarFaceBytes - within, wanted - done));
+            std::memcpy(out + done, Record(face).data() + within, piece);
+            done += piece;
+            m_offset += piece;
+        }
+        return static_cast<zip_int64_t>(done);
+    }
+
+    const FacePack& m_pack;
+    bool m_base;
+    std::uint64_t m_offset = 0;
+    zip_error_t m_error;
+};
 
 struct SourceFree {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
 };
 using Source = std::unique_ptr<zip_source_t, SourceFree>;
 
-bool AddEntry(zip_t* archive, std::string_view name, const Bytes& bytes, bool compress) {
-    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+bool SetCompression(zip_t* archive, zip_int64_t index, bool compress) {
+    if (index < 0) return false;
+    const zip_int32_t method = compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0) == 0;
+}
+
+bool AddSource(zip_t* archive, std::string_view name, zip_source_t* source, bool compress) {
     if (source == nullptr) return false;
     const std::string entryName(name);
     const zip_int64_t index = zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -53,22 +135,19 @@ bool AddEntry(zip_t* archive, std::string_view name, const Bytes& bytes, bool co
         zip_source_free(source);
         return false;
     }
-    const zip_int32_t method = compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
-    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0) == 0;
+    return SetCompression(archive, index, compress);
 }
 
-// The bytes the archive was written into.
-Result<Bytes, PackWriteError> SourceBytes(zip_source_t* source) {
-    if (zip_source_open(source) != 0) return PackWriteError::ArchiveFailed;
-    Bytes bytes;
-    std::uint8_t chunk[65536];
-    zip_int64_t got = 0;
-    while ((got = zip_source_read(source, chunk, sizeof chunk)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    zip_source_close(source);
-    if (got < 0) return PackWriteError::ArchiveFailed;
-    return bytes;
+// `bytes` must outlive the archive's close: the entry is read from them then.
+bool AddEntry(zip_t* archive, std::string_view name, std::span<const std::uint8_t> bytes,
+              bool compress) {
+    return AddSource(archive, name, zip_source_buffer(archive, bytes.data(), bytes.size(), 0),
+                     compress);
+}
+
+bool AddRecords(zip_t* archive, std::string_view name, RecordEntry& records) {
+    return AddSource(archive, name, zip_source_function(archive, RecordEntry::Callback, &records),
+                     records.WorthCompressing());
 }
 
 }  // namespace
@@ -94,24 +173,26 @@ std::vector<std::uint8_t> PackManifestJson(const FacePack& pack) {
 Result<std::vector<std::uint8_t>, PackWriteError> WriteFacePack(
     const FacePack& pack, std::span<const std::uint8_t> previewPng) {
     const Bytes manifest = PackManifestJson(pack);
-    const Bytes next = Records(pack, false);
-    const Bytes base = Records(pack, true);
-    const Bytes preview(previewPng.begin(), previewPng.end());
-
+    RecordEntry next(pack, false);
+    RecordEntry base(pack, true);
+    // Room for every entry as it is (a deflated one only takes less).
+    ZipMemoryTarget target(manifest.size() + 2 * next.Size() + previewPng.size() + 4096);
     zip_error_t error;
     zip_error_init(&error);
-    Source target(zip_source_buffer_create(nullptr, 0, 0, &error));
+    Source source(target.MakeSource(&error));
     zip_error_fini(&error);
-    if (!target) return PackWriteError::ArchiveFailed;
-    zip_source_keep(target.get());  // the archive drops its reference on close; ours stays
+    if (!source) return PackWriteError::ArchiveFailed;
+    zip_source_keep(source.get());  // the archive drops its reference on close; ours stays
     zip_error_init(&error);
-    zip_t* archive = zip_open_from_source(target.get(), ZIP_TRUNCATE, &error);
+    zip_t* archive = zip_open_from_source(source.get(), ZIP_TRUNCATE, &error);
     zip_error_fini(&error);
     if (archive == nullptr) return PackWriteError::ArchiveFailed;
     bool added = AddEntry(archive, kPackManifestEntry, manifest, true) &&
-                 AddEntry(archive, kPackNewRecordsEntry, next, true) &&
-                 AddEntry(archive, kPackBaseRecordsEntry, base, true);
-    if (added && !preview.empty()) added = AddEntry(archive, kPackPreviewEntry, preview, false);
+                 AddRecords(archive, kPackNewRecordsEntry, next) &&
+                 AddRecords(archive, kPackBaseRecordsEntry, base);
+    if (added && !previewPng.empty()) {
+        added = AddEntry(archive, kPackPreviewEntry, previewPng, false);
+    }
     if (!added) {
         zip_discard(archive);
         return PackWriteError::ArchiveFailed;
@@ -120,7 +201,7 @@ Result<std::vector<std::uint8_t>, PackWriteError> WriteFacePack(
         zip_discard(archive);
         return PackWriteError::ArchiveFailed;
     }
-    return SourceBytes(target.get());
+    return target.Take();
 }
 
 }  // namespace marvkao

@@ -82,6 +82,11 @@ const ActionDefinition kDefinitions[] = {
     // Enabled for the face its menu is opened on, as "원래 얼굴로 되돌리기".
     {EditorCommand::RenameMenuFace, QT_TRANSLATE_NOOP("EditorActions", "이름 바꾸기..."), "", 0,
      [](const Session& s) { return s.OpenFile() != nullptr; }},
+    // Both work on the face files of the game folder, whichever is shown.
+    {EditorCommand::ApplyFacePack, QT_TRANSLATE_NOOP("EditorActions", "얼굴 묶음 적용..."), "", 0,
+     [](const Session& s) { return !s.Sources().empty(); }},
+    {EditorCommand::CreateFacePack, QT_TRANSLATE_NOOP("EditorActions", "얼굴 묶음 만들기..."), "",
+     0, [](const Session& s) { return !s.Sources().empty(); }},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

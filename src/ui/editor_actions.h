@@ -43,6 +43,8 @@ enum class EditorCommand {
     FindPrevious,        // Shift+F3: the previous face found
     RenameFace,          // "이름 바꾸기...": the selected face (F2)
     RenameMenuFace,      // "이름 바꾸기..." in the menu of a face: selects it first
+    ApplyFacePack,       // "얼굴 묶음 적용...": a pack's faces into the open game
+    CreateFacePack,  // "얼굴 묶음 만들기...": the faces changed since the backups as a pack
     Count
 };
 

@@ -13,6 +13,7 @@
 #include "ui/editor_actions.h"
 #include "ui/face_editor_accessible.h"
 #include "ui/face_grid_geometry.h"
+#include "ui/face_pack_commands.h"
 #include "ui/face_painter_link.h"
 #include "ui/korean_fonts.h"
 #include "ui/program_icon.h"
@@ -47,6 +48,7 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::strin
     m_painterLink = std::make_unique<FacePainterLink>(
         m_session, *this, *m_actions->Action(EditorCommand::ReplacePicture), m_prompts);
     ConnectActions();
+    new FacePackCommands(*this, m_prompts);  // "얼굴 묶음 적용..." and "얼굴 묶음 만들기..."
     ConnectSession();
     new DialogKeyGuard(*this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
     // Screen readers meet the face tiles, the preview and named page buttons.

@@ -65,7 +65,8 @@ public:
 
     // The window menu (close, the two picture file commands, the painter, the game folder,
     // "얼굴 찾기..." and "이름 바꾸기...", a separator, undo, redo and
-    // "바뀐 얼굴 보기", then a separator and the About item last). A child of the dialog; destroy
+    // "바뀐 얼굴 보기", a separator, "얼굴 묶음 적용..." and "얼굴 묶음 만들기...", then a
+    // separator and the About item last). A child of the dialog; destroy
     // it before the dialog.
     std::unique_ptr<QMenu> BuildWindowMenu();
     // Shows the window menu at `globalPos` and waits until it closes.

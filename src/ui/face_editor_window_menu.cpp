@@ -30,6 +30,9 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
     menu->addAction(m_actions->Action(EditorCommand::RedoWrite));
     menu->addAction(m_actions->Action(EditorCommand::ShowChangedFaces));
     menu->addSeparator();
+    menu->addAction(m_actions->Action(EditorCommand::ApplyFacePack));
+    menu->addAction(m_actions->Action(EditorCommand::CreateFacePack));
+    menu->addSeparator();
     menu->addAction(m_actions->Action(EditorCommand::About));
     return menu;
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/pack_details_dialog.h"
 #include "ui/rename_face_dialog.h"
 #include "ui/ui_texts.h"
 
@@ -97,4 +98,10 @@ std::optional<UserPrompts::FaceChoice> QtUserPrompts::ChooseFace(QWidget* owner,
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted || file->currentIndex() < 0) return std::nullopt;
     return FaceChoice{file->currentIndex(), id->value()};
+}
+
+std::optional<UserPrompts::PackDetails> QtUserPrompts::AskPackDetails(QWidget* owner) {
+    PackDetailsDialog dialog(owner);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Details();
 }

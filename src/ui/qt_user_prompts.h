@@ -20,4 +20,5 @@ public:
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
+    std::optional<PackDetails> AskPackDetails(QWidget* owner) override;
 };

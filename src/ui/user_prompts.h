@@ -53,4 +53,13 @@ public:
     // Asks for a face of one of `files` by id (1 ... `maxId`); nothing when the user cancels.
     virtual std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                                  const QStringList& files, int maxId) = 0;
+    // The texts a face pack carries.
+    struct PackDetails {
+        QString title;
+        QString author;
+        QString notes;
+    };
+    // "얼굴 묶음 만들기": a small modal window with fields for the title, the author and notes;
+    // what was typed, or nothing when the user cancels.
+    virtual std::optional<PackDetails> AskPackDetails(QWidget* owner) = 0;
 };

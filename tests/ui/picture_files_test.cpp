@@ -367,13 +367,15 @@ TEST_F(PictureFilesTest, RightClickOnAFaceOrThePreviewOpensThePictureMenu) {
 TEST_F(PictureFilesTest, WindowMenuOffersBothCommandsBeforeTheAboutItem) {
     const std::unique_ptr<QMenu> menu = Editor().BuildWindowMenu();
     const QStringList items = ItemTexts(*menu);
-    EXPECT_EQ(items, (QStringList{
-                         QStringLiteral("닫기(&C)\tAlt+F4"), kSaveMenuItem, kImportMenuItem,
-                         QStringLiteral("얼굴 그리기..."), QStringLiteral("게임 폴더 바꾸기..."),
-                         QStringLiteral("얼굴 찾기..."), QStringLiteral("이름 바꾸기..."),
-                         QStringLiteral("-"), QStringLiteral("실행 취소"),
-                         QStringLiteral("다시 실행"), QStringLiteral("바뀐 얼굴 보기"),
-                         QStringLiteral("-"), QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")}));
+    EXPECT_EQ(
+        items,
+        (QStringList{QStringLiteral("닫기(&C)\tAlt+F4"), kSaveMenuItem, kImportMenuItem,
+                     QStringLiteral("얼굴 그리기..."), QStringLiteral("게임 폴더 바꾸기..."),
+                     QStringLiteral("얼굴 찾기..."), QStringLiteral("이름 바꾸기..."),
+                     QStringLiteral("-"), QStringLiteral("실행 취소"), QStringLiteral("다시 실행"),
+                     QStringLiteral("바뀐 얼굴 보기"), QStringLiteral("-"),
+                     QStringLiteral("얼굴 묶음 적용..."), QStringLiteral("얼굴 묶음 만들기..."),
+                     QStringLiteral("-"), QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")}));
     EXPECT_EQ(menu->actions().back()->data().toUInt(), IDM_ABOUT);
 
     // Both run from the window menu, so they are reachable by keyboard (Alt+Space).

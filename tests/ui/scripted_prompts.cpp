@@ -78,3 +78,13 @@ std::optional<UserPrompts::FaceChoice> ScriptedPrompts::ChooseFace(QWidget*, con
     faceAnswers.pop_front();
     return answer;
 }
+
+std::optional<UserPrompts::PackDetails> ScriptedPrompts::AskPackDetails(QWidget* owner) {
+    ++packDetailsQuestions;
+    // The real window, for a test that types into it.
+    if (realPackDetailsWindow) return QtUserPrompts().AskPackDetails(owner);
+    if (packDetailsAnswers.empty()) return std::nullopt;
+    const std::optional<PackDetails> answer = packDetailsAnswers.front();
+    packDetailsAnswers.pop_front();
+    return answer;
+}

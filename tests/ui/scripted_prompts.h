@@ -35,6 +35,7 @@ public:
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
+    std::optional<PackDetails> AskPackDetails(QWidget* owner) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -49,6 +50,10 @@ public:
     bool realNameWindow = false;
     std::deque<std::optional<FaceChoice>> faceAnswers;
     std::vector<QStringList> faceFileLists;
+    std::deque<std::optional<PackDetails>> packDetailsAnswers;
+    // AskPackDetails opens the real "얼굴 묶음 만들기" window (QtUserPrompts) instead of answering.
+    bool realPackDetailsWindow = false;
+    int packDetailsQuestions = 0;
 
     std::vector<Message> messages;
     std::vector<QString> openFileFilters;

@@ -82,6 +82,9 @@ const QStringList kWindowMenu = {QStringLiteral("닫기(&C)\tAlt+F4"),
                                  QStringLiteral("다시 실행"),
                                  QStringLiteral("바뀐 얼굴 보기"),
                                  QStringLiteral("-"),
+                                 QStringLiteral("얼굴 묶음 적용..."),
+                                 QStringLiteral("얼굴 묶음 만들기..."),
+                                 QStringLiteral("-"),
                                  QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")};
 
 }  // namespace

@@ -186,7 +186,7 @@ const std::vector<CommandSpec>& CommandTable() {
          "a face pack of the faces of every face file in GAMEDIR that differ from its .bak (or\n"
          "from the same file in the folder given with --against); --ids 1,5,10-20 keeps those\n"
          "ids only, --names names them from a names list",
-         true,
+         false,
          RunPack},
         {"apply",
          "PACK GAMEDIR",

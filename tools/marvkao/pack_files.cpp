@@ -1,28 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_files.h"
 
-#include <cerrno>
-
-#include "common/platform.h"
-
-#include <QBuffer>
-#include <QFile>
 #include <cstring>
 
-#include "facedata/face_codec.h"
+#include "editor/face_pack_file.h"
 #include "facedata/face_source.h"
-#include "imageio/face_change_sheet.h"
-#include "imageio/save_file.h"
-#include "pack/pack_reader.h"
-#include "pack/pack_writer.h"
 
 namespace marvkao::cli {
 namespace {
-
-// A pack larger than this is refused before it is read.
-constexpr std::size_t kMaxPackFileBytes = std::size_t{1} << 30;
-// The preview shows at most this many faces (a sheet of all of them could be huge).
-constexpr std::size_t kPreviewFaces = 60;
 
 std::string PackProblemText(const PackError& error) {
     switch (error.what) {
@@ -56,53 +41,32 @@ std::string PackProblemText(const PackError& error) {
     return "not a face pack";
 }
 
-std::vector<std::uint8_t> PreviewPng(const FacePack& pack) {
-    std::vector<FaceChange> changes;
-    for (const PackFace& face : pack.faces) {
-        if (changes.size() == kPreviewFaces) break;
-        FaceChange change{face.id, {}, {}};
-        DecodePlanarFace(face.base, change.original);
-        DecodePlanarFace(face.next, change.current);
-        changes.push_back(change);
-    }
-    if (changes.empty()) return {};
-    const auto sheet = RenderFaceChangeSheet(changes, 1);
-    if (!sheet) return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!sheet.value().save(&buffer, "PNG")) return {};
-    return std::vector<std::uint8_t>(png.begin(), png.end());
-}
-
 }  // namespace
 
 Result<FacePack, std::string> LoadPack(const std::string& path) {
-    errno = 0;
-    const auto read = platform::ReadWholeFile(path, kMaxPackFileBytes);
-    if (!read) {
-        if (read.error() == platform::FileReadError::TooLarge) {
+    auto pack = LoadFacePackFile(path);
+    if (pack) return std::move(pack).value();
+    const PackLoadError& error = pack.error();
+    switch (error.kind) {
+        case PackLoadError::TooLarge:
             return "cannot read the pack " + Quoted(path) + ": larger than a pack can be";
-        }
-        return "cannot read the pack " + Quoted(path) + ": " +
-               LastSystemReason("not a readable file");
+        case PackLoadError::Unreadable:
+            return "cannot read the pack " + Quoted(path) + ": " +
+                   (error.systemError != 0 ? SystemReason(error.systemError)
+                                           : std::string("not a readable file"));
+        case PackLoadError::NotAPack:
+            break;
     }
-    const std::string& bytes = read.value();
-    auto pack = ReadFacePack(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                       static_cast<std::size_t>(bytes.size())));
-    if (!pack) return Quoted(path) + ": " + PackProblemText(pack.error());
-    return std::move(pack).value();
+    return Quoted(path) + ": " + PackProblemText(error.pack);
 }
 
 CommandStatus SavePack(const FacePack& pack, const std::string& path) {
-    const auto archive = WriteFacePack(pack, PreviewPng(pack));
-    if (!archive) return "cannot make the pack archive; " + Quoted(path) + " not written";
-    const auto& bytes = archive.value();
-    const auto saved =
-        WriteFileAtomically(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<qsizetype>(bytes.size())));
-    if (!saved) return "cannot write " + Quoted(path) + ": " + ToUtf8(saved.error());
-    return {};
+    const auto saved = SaveFacePackFile(pack, path);
+    if (saved) return {};
+    if (saved.error().archiveFailed) {
+        return "cannot make the pack archive; " + Quoted(path) + " not written";
+    }
+    return "cannot write " + Quoted(path) + ": " + ToUtf8(saved.error().reason);
 }
 
 std::string FaceLabel(const PackFace& face) {

@@ -15,8 +15,7 @@ namespace marvkao::cli {
 // The checked pack at `path`, or the one line that says what is wrong with it.
 Result<FacePack, std::string> LoadPack(const std::string& path);
 
-// Draws the preview (needs the GUI application), writes the archive and saves it at `path`
-// in one piece.
+// Writes the archive with its preview (SaveFacePackFile) and saves it at `path` in one piece.
 CommandStatus SavePack(const FacePack& pack, const std::string& path);
 
 // "KAODATA.MV face 12 (name)".

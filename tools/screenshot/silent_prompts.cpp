@@ -41,3 +41,8 @@ std::optional<UserPrompts::FaceChoice> SilentPrompts::ChooseFace(QWidget*, const
     ++m_nQuestions;
     return std::nullopt;
 }
+
+std::optional<UserPrompts::PackDetails> SilentPrompts::AskPackDetails(QWidget*) {
+    ++m_nQuestions;
+    return std::nullopt;
+}

@@ -21,6 +21,7 @@ public:
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
+    std::optional<PackDetails> AskPackDetails(QWidget* owner) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }
