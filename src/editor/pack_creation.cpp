@@ -2,7 +2,6 @@
 #include "editor/pack_creation.h"
 
 #include <QDateTime>
-#include <unordered_map>
 
 #include "common/version.h"
 #include "facedata/face_names.h"
@@ -12,38 +11,12 @@
 namespace marvkao {
 namespace {
 
-struct PackNames {
-    std::unordered_map<int, std::string> byId;  // UTF-8
-    std::string encoding;
-};
-
-// The names of the list at `path` as UTF-8, read as the editor shows them; none when it cannot
-// be read.
-PackNames ReadPackNames(const std::string& path) {
-    PackNames names;
-    const auto entries = ReadNamesFile(path);
-    if (!entries) return names;
-    std::vector<std::string_view> raw;
-    for (const FaceNameEntry& entry : entries.value()) raw.push_back(entry.name);
-    const NameEncoding encoding = DetectNameEncoding(raw);
-    names.encoding = encoding == NameEncoding::Utf8 ? "UTF-8" : "windows-949";
-    for (const FaceNameEntry& entry : entries.value()) {
-        names.byId[entry.id] = DecodeFaceName(entry.name, encoding).toStdString();
-    }
-    return names;
-}
-
 Status<EditorError> AddChangedFaces(const FaceSource& source, FaceFileStore& store,
                                     const PackNames& names, std::vector<PackFace>& faces) {
     const auto visit = [&](int id, const PlanarFaceImage& current,
                            const PlanarFaceImage* original) {
-        if (original == nullptr) return;
-        PackFace face{std::string(source.fileName), id, {}, *original, current};
-        if (source.namesApplied) {
-            const auto name = names.byId.find(id);
-            if (name != names.byId.end()) face.name = name->second;
-        }
-        faces.push_back(std::move(face));
+        if (original != nullptr)
+            faces.push_back(ChangedPackFace(source, id, *original, current, names));
     };
     const auto compared = store.ForEachChangedAgainstBackup(1, store.Count(), visit);
     if (!compared && compared.error().what != FaceFileProblem::BackupMissing) {
@@ -54,10 +27,34 @@ Status<EditorError> AddChangedFaces(const FaceSource& source, FaceFileStore& sto
 
 }  // namespace
 
+std::optional<PackNames> ReadPackNames(const std::string& path) {
+    const auto entries = ReadNamesFile(path);
+    if (!entries) return std::nullopt;
+    std::vector<std::string_view> raw;
+    for (const FaceNameEntry& entry : entries.value()) raw.push_back(entry.name);
+    const NameEncoding encoding = DetectNameEncoding(raw);
+    PackNames names;
+    names.encoding = encoding == NameEncoding::Utf8 ? "UTF-8" : "windows-949";
+    for (const FaceNameEntry& entry : entries.value()) {
+        names.byId[entry.id] = DecodeFaceName(entry.name, encoding).toStdString();
+    }
+    return names;
+}
+
+PackFace ChangedPackFace(const FaceSource& source, int id, const PlanarFaceImage& original,
+                         const PlanarFaceImage& current, const PackNames& names) {
+    PackFace face{std::string(source.fileName), id, {}, original, current};
+    if (source.namesApplied) {
+        const auto name = names.byId.find(id);
+        if (name != names.byId.end()) face.name = name->second;
+    }
+    return face;
+}
+
 Result<FacePack, EditorError> PackOfChangedFaces(const std::string& gameFolder,
                                                  OpenFaceFiles& files, const std::string& namesPath,
                                                  const PackTexts& texts) {
-    const PackNames names = ReadPackNames(namesPath);
+    const PackNames names = ReadPackNames(namesPath).value_or(PackNames{});
     FacePack pack;
     for (const FaceSource* source : PresentFaceSources(gameFolder)) {
         const std::string path = SourceFileForLabel(gameFolder, source->label);

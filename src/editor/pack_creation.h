@@ -1,14 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "common/result.h"
 #include "editor/editor_error.h"
 #include "editor/open_face_files.h"
+#include "facedata/face_source.h"
 #include "pack/face_pack.h"
 
 namespace marvkao {
+
+// The names a pack gives its faces: a names list read as the editor shows it, as UTF-8.
+struct PackNames {
+    std::unordered_map<int, std::string> byId;
+    std::string encoding;  // of the list: "windows-949" or "UTF-8"
+};
+
+// The names list at `path`; nothing when it cannot be read.
+std::optional<PackNames> ReadPackNames(const std::string& path);
+
+// Face `id` of the face file `source`, changed from `original` to `current`, with its name
+// from `names` when the names list applies to that file.
+PackFace ChangedPackFace(const FaceSource& source, int id, const PlanarFaceImage& original,
+                         const PlanarFaceImage& current, const PackNames& names);
 
 // The texts a user gives a pack.
 struct PackTexts {

@@ -7,9 +7,8 @@
 #include <set>
 
 #include "common/version.h"
-#include "facedata/face_names.h"
+#include "editor/pack_creation.h"
 #include "facedata/face_source.h"
-#include "imageio/face_name_text.h"
 #include "pack_commands.h"
 #include "pack_files.h"
 
@@ -45,31 +44,18 @@ Result<std::set<int>, std::string> ParseIdList(const std::string& text) {
     return ids;
 }
 
-struct FaceNames {
-    std::map<int, std::string> byId;  // UTF-8
-    std::string encoding;
-};
-
-Result<FaceNames, std::string> ReadNames(const std::optional<std::string>& path) {
-    FaceNames names;
-    if (!path) return names;
-    const auto entries = ReadNamesFile(*path);
-    if (!entries) return "cannot read the names file " + Quoted(*path);
-    std::vector<std::string_view> raw;
-    for (const FaceNameEntry& entry : entries.value()) raw.push_back(entry.name);
-    const NameEncoding encoding = DetectNameEncoding(raw);
-    names.encoding = encoding == NameEncoding::Utf8 ? "UTF-8" : "windows-949";
-    for (const FaceNameEntry& entry : entries.value()) {
-        names.byId[entry.id] = ToUtf8(DecodeFaceName(entry.name, encoding));
-    }
-    return names;
+Result<PackNames, std::string> ReadNames(const std::optional<std::string>& path) {
+    if (!path) return PackNames{};
+    auto names = ReadPackNames(*path);
+    if (!names) return "cannot read the names file " + Quoted(*path);
+    return std::move(*names);
 }
 
 struct PackRequest {
     std::string gameDir;
     std::optional<std::string> againstDir;
     std::optional<std::set<int>> ids;
-    FaceNames names;
+    PackNames names;
 };
 
 // The changed faces of one face file, added to `faces`.
@@ -94,12 +80,7 @@ CommandStatus CollectChanges(const FaceSource& source, const PackRequest& reques
             ++onlyHere;
             return;
         }
-        PackFace face{std::string(source.fileName), id, {}, *original, current};
-        if (source.namesApplied) {
-            const auto name = request.names.byId.find(id);
-            if (name != request.names.byId.end()) face.name = name->second;
-        }
-        faces.push_back(std::move(face));
+        faces.push_back(ChangedPackFace(source, id, *original, current, request.names));
     };
     const auto compared =
         store.value().ForEachChangedAgainstBackup(1, store.value().Count(), visit, basePath);
