@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pack writer: the record entries are deflated when that shrinks them and stored when it
+// does not (random or already packed records), and read back whole either way, however the
+// archive asks for them; the hashes are SHA-256.
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <random>
+
+#include "pack/pack_reader.h"
+#include "pack/pack_writer.h"
+#include "pack/record_hash.h"
+#include "zip_entries.h"
+
+namespace marvkao::test {
+namespace {
+
+// The compression method of entry `name` in `archive`, or -1.
+int MethodOf(const ZipBytes& archive, const char* name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+    zip_t* zip = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (zip == nullptr) {
+        if (source != nullptr) zip_source_free(source);
+        return -1;
+    }
+    zip_stat_t stat;
+    const int method = zip_stat(zip, name, 0, &stat) == 0 ? stat.comp_method : -1;
+    zip_discard(zip);
+    return method;
+}
+
+FacePack PackOf(int faces, bool random) {
+    FacePack pack;
+    std::mt19937 numbers(7);
+    for (int i = 0; i < faces; ++i) {
+        PackFace face{"KAODATA.MV", i + 1, "", {}, {}};
+        for (std::size_t b = 0; b < kPlanarFaceBytes; ++b) {
+            // A drawn face: long runs of the same bytes.
+            face.base[b] = random ? static_cast<std::uint8_t>(numbers()) : (b / 240 % 2 ? 0xFF : 0);
+            face.next[b] = random
+                               ? static_cast<std::uint8_t>(numbers())
+                               : static_cast<std::uint8_t>(b / 120 + static_cast<std::size_t>(i));
+        }
+        pack.faces.push_back(face);
+    }
+    return pack;
+}
+
+TEST(PackWriter, DeflatesRecordsThatShrinkStoresOthersAndReadsBothBackWhole) {
+    struct Case {
+        const char* name;
+        int faces;
+        bool random;
+        int method;
+    };
+    // 700 faces: entries of 1.3 MB, read by the archive in pieces that split records.
+    const Case cases[] = {
+        {"drawn faces", 700, false, ZIP_CM_DEFLATE},
+        {"random records", 700, true, ZIP_CM_STORE},
+        {"one random face", 1, true, ZIP_CM_STORE},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const FacePack pack = PackOf(test.faces, test.random);
+        const auto written = WriteFacePack(pack, BytesOf("preview"));
+        ASSERT_TRUE(written);
+        EXPECT_EQ(MethodOf(written.value(), "new.bin"), test.method);
+        EXPECT_EQ(MethodOf(written.value(), "base.bin"), test.method);
+        EXPECT_EQ(MethodOf(written.value(), "preview.png"), ZIP_CM_STORE);
+        if (!test.random) {
+            EXPECT_LT(written.value().size(), test.faces * kPlanarFaceBytes);
+        }
+        const auto read = ReadFacePack(written.value());
+        ASSERT_TRUE(read) << static_cast<int>(read.error().what) << " " << read.error().detail;
+        ASSERT_EQ(read.value().faces.size(), pack.faces.size());
+        for (std::size_t i = 0; i < pack.faces.size(); ++i) {
+            ASSERT_EQ(read.value().faces[i].base, pack.faces[i].base) << i;
+            ASSERT_EQ(read.value().faces[i].next, pack.faces[i].next) << i;
+        }
+    }
+}
+
+TEST(PackWriter, HashesRecordsWithSha256) {
+    PlanarFaceImage zeros{};
+    PlanarFaceImage counting{};
+    for (std::size_t b = 0; b < 256 * 7; ++b) counting[b] = static_cast<std::uint8_t>(b);
+    EXPECT_EQ(RecordSha256(zeros),
+              "155e437b946ac82ae591ff382b8d19efda9397b2282672dbabd91ec31ce8a651");
+    EXPECT_EQ(RecordSha256(counting),
+              "5b2362598ae7454b10f251b95a78fb6a69aa8c286f95f2d1587ac3d7452214a2");
+}
+
+}  // namespace
+}  // namespace marvkao::test
