@@ -100,10 +100,15 @@ Result<std::vector<FaceWrite>, EditorError> PackApplication::Apply(
             writes.push_back({store, written.value()});
             continue;
         }
-        // Whole or nothing: the faces written before this one get their records back.
+        // Whole or nothing: the faces written before this one get their records back. One that
+        // cannot be put back stays a step of the history, so that it can still be taken back.
+        std::vector<FaceWrite> stuck;
         for (auto undo = writes.rbegin(); undo != writes.rend(); ++undo) {
-            (void)undo->store->Write(undo->step.id, undo->step.before, undo->step.After());
+            if (!undo->store->Write(undo->step.id, undo->step.before, undo->step.After())) {
+                stuck.insert(stuck.begin(), *undo);
+            }
         }
+        history.AddWrites(std::move(stuck), text);
         (void)Refresh();
         return EditorError::FromFaceFile(EditorError::SaveFailed, store->Path(), written.error());
     }

@@ -53,9 +53,10 @@ public:
     // whose state is not Write are left out) as one step of `history` named `text`, so that one
     // undo takes them all back. Every face file written is checked writable and has its backup
     // before any face is written; each write expects the record read last, and a failure part
-    // way puts back the faces written before it, newest first: whole or nothing. On success the
-    // writes (NotAvailable when none of `chosen` is to be written); the states are read again
-    // either way.
+    // way puts back the faces written before it, newest first: whole or nothing (a face that
+    // cannot be put back either is kept as a step of `history`). On success the writes
+    // (NotAvailable when none of `chosen` is to be written); the states are read again either
+    // way.
     Result<std::vector<FaceWrite>, EditorError> Apply(const std::vector<std::size_t>& chosen,
                                                       WriteHistory& history, const QString& text);
 
