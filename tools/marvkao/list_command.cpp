@@ -8,6 +8,7 @@
 #include "face_file_access.h"
 #include "imageio/face_name_text.h"
 #include "output_format.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -42,7 +43,7 @@ std::string JsonLine(const ListRow& row, bool last) {
 void PrintHeader(OutputFormat format) {
     switch (format) {
         case OutputFormat::Text:
-            PrintLine("     id  page slot      offset  name");
+            PrintLine(Tr("marvkao", "     id  page slot      offset  name"));
             break;
         case OutputFormat::Tsv:
             PrintLine("id\tpage\tslot\toffset\tname");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/platform.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -30,8 +31,11 @@ void ProgressLine::Update(std::size_t done) {
     if (now - m_start < kQuietStart || (m_shown && now - m_lastShown < kRefresh)) return;
     const double seconds = std::chrono::duration<double>(now - m_start).count();
     const auto percent = static_cast<unsigned>(done * 100 / m_total);
-    std::fprintf(stderr, "\r%s: %u%% (%zu of %zu faces, %.0f faces/s)\033[K", m_what.c_str(),
-                 percent, done, m_total, static_cast<double>(done) / seconds);
+    const std::string line =
+        Fill(Tr("marvkao", "%1: %2% (%3 of %4 faces, %5 faces/s)"),
+             {m_what, std::to_string(percent), std::to_string(done), std::to_string(m_total),
+              std::to_string(static_cast<long long>(static_cast<double>(done) / seconds + 0.5))});
+    std::fprintf(stderr, "\r%s\033[K", line.c_str());
     std::fflush(stderr);
     m_shown = true;
     m_lastShown = now;

@@ -6,6 +6,7 @@
 #include "face_file_access.h"
 #include "face_selection.h"
 #include "imageio/contact_sheet.h"
+#include "run_language.h"
 #include "sheet_output.h"
 
 namespace marvkao::cli {
@@ -21,8 +22,8 @@ Result<FaceList, std::string> ReadSelectedFaces(const FaceFileStore& file, const
         for (int id = range.first; id <= range.last; ++id) {
             const IndexedFaceImage* picture = file.Picture(id);
             if (picture == nullptr) {
-                return "cannot read face " + std::to_string(id) + " of " + Quoted(file.Path()) +
-                       ": the file ended early";
+                return Fill(Tr("marvkao", "cannot read face %1 of %2: the file ended early"),
+                            {std::to_string(id), Quoted(file.Path())});
             }
             auto record = std::make_unique<FaceRecord>();
             record->m_nId = id;
@@ -41,7 +42,9 @@ CommandStatus RunSheet(const CommandLine& commandLine) {
     const std::string& outPath = commandLine.operands[1];
     auto file = OpenFaceFile(faceFilePath);
     if (!file) return file.error();
-    if (file.value().Count() == 0) return Quoted(faceFilePath) + " holds no faces";
+    if (file.value().Count() == 0) {
+        return Fill(Tr("marvkao", "%1 holds no faces"), {Quoted(faceFilePath)});
+    }
     const auto ids = SelectedFaces(commandLine, file.value().Count(), faceFilePath);
     if (!ids) return ids.error();
 
@@ -50,10 +53,11 @@ CommandStatus RunSheet(const CommandLine& commandLine) {
         options.scale = ParseScale(*scale).value_or(1);
     const std::size_t fitting = MaxContactSheetFaces(options);
     if (CountIds(ids.value()) > fitting) {
-        return "a sheet of " + std::to_string(CountIds(ids.value())) + " faces at --scale " +
-               std::to_string(options.scale) + " would be larger than 32767 pixels; at most " +
-               std::to_string(fitting) + " faces fit, such as --ids " +
-               IdsText(FirstIds(ids.value(), fitting));
+        return Fill(Tr("marvkao",
+                       "a sheet of %1 faces at --scale %2 would be larger than 32767 "
+                       "pixels; at most %3 faces fit, such as --ids %4"),
+                    {std::to_string(CountIds(ids.value())), std::to_string(options.scale),
+                     std::to_string(fitting), IdsText(FirstIds(ids.value(), fitting))});
     }
     FaceNames names;
     if (const auto namesPath = commandLine.Value("names")) {
@@ -67,8 +71,8 @@ CommandStatus RunSheet(const CommandLine& commandLine) {
     if (!sheet) return SheetRefusal(sheet.error(), outPath);
     if (auto written = WriteSheet(sheet.value(), outPath); !written) return written;
     if (!IsStandardStream(outPath)) {
-        PrintLine("wrote a sheet of " + std::to_string(faces.value().size()) + " faces to " +
-                  Quoted(outPath));
+        PrintLine(Fill(Tr("marvkao", "wrote a sheet of %1 faces to %2"),
+                       {std::to_string(faces.value().size()), Quoted(outPath)}));
     }
     return {};
 }
