@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "face_file_access.h"
+#include "facedata/face_store.h"
 #include "imageio/face_name_text.h"
 #include "output_format.h"
 #include "run_language.h"
