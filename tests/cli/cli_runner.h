@@ -26,6 +26,13 @@ struct CliEnvironment {
     std::vector<std::string> extraVariables;
 };
 
+// The default environment with `variables` ("NAME=value") set for the program.
+inline CliEnvironment WithVariables(std::vector<std::string> variables) {
+    CliEnvironment environment;
+    environment.extraVariables = std::move(variables);
+    return environment;
+}
+
 // Runs marvkao with `arguments` and waits for it. A child that could not become unprivileged
 // exits with 120, one that could not start the program with 127 (122 with a message on
 // standard error when that was the unprivileged user).

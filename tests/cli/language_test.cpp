@@ -105,7 +105,7 @@ TEST_F(CliLanguage, EveryCommandSpeaksTheLocaleLanguageThroughout) {
             SCOPED_TRACE(std::string(locale.variables) + " marvkao " + arguments.front() + " " +
                          arguments.back());
             WriteFaceFiles();  // restore writes them
-            const CliRun run = RunMarvkao(arguments, {.extraVariables = variables});
+            const CliRun run = RunMarvkao(arguments, WithVariables(variables));
             const std::string said = run.out + run.err;
             ASSERT_FALSE(said.empty());
             if (locale.english) {
@@ -120,19 +120,19 @@ TEST_F(CliLanguage, EveryCommandSpeaksTheLocaleLanguageThroughout) {
 
 TEST_F(CliLanguage, KoreanRunsKeepTheirStatusAndTheFacts) {
     const std::vector<std::string> korean = {"LANG=ko_KR.UTF-8"};
-    const CliRun diff = RunMarvkao({"diff", m_faces}, {.extraVariables = korean});
+    const CliRun diff = RunMarvkao({"diff", m_faces}, WithVariables(korean));
     EXPECT_EQ(diff.exitCode, 1);
     EXPECT_EQ(diff.out, "얼굴 3(1 페이지, 2번 칸): 픽셀 1개가 다릅니다\n");
 
     const CliRun missing =
-        RunMarvkao({"export", m_faces, "21", m_folder.file("o.bmp")}, {.extraVariables = korean});
+        RunMarvkao({"export", m_faces, "21", m_folder.file("o.bmp")}, WithVariables(korean));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err,
               "marvkao: '" + m_faces + "'에 얼굴 21이(가) 없습니다: 얼굴이 20개 있습니다\n");
 
     // The system's reason in Korean too, also where no Korean C library messages are installed.
     const CliRun unreadable =
-        RunMarvkao({"list", m_folder.file("MISSING.MV")}, {.extraVariables = korean});
+        RunMarvkao({"list", m_folder.file("MISSING.MV")}, WithVariables(korean));
     EXPECT_EQ(unreadable.err, "marvkao: 얼굴 파일 '" + m_folder.file("MISSING.MV") +
                                   "'을(를) 열 수 없습니다: 그런 파일이나 디렉터리가 없습니다\n");
 }
