@@ -1075,5 +1075,9 @@ nothing differs, 1 when faces differ, 2 on an error.
             <numerusform>얼굴 %n개를 썼습니다, %1개 %2, %3개 건너뜀</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot read a face to draw to %1</source>
+        <translation>%1에 그릴 얼굴을 읽을 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -218,7 +218,8 @@ const std::vector<CommandSpec>& CommandTable() {
              "marvkao",
              "the faces TEXT finds, in the lines of list: an id (17), a range of ids (10-20), a "
              "part\n"
-             "of a name (Latin letters in either case) or the Hangul initials of a name (\"ㄱㅊㅅ\" "
+             "of a name (Latin letters in either case) or the Hangul initials of a name "
+             "(\"ㄱㅊㅅ\" "
              "finds\n"
              "\"김철수\"). Exit status 0 when it finds faces, 1 when none, 2 on an error"),
          false,

@@ -107,18 +107,6 @@ std::string FaceFileRefusal(const FaceFileError& error, const std::string& faceF
     }
 }
 
-std::string_view FaceNames::Name(int id) const {
-    const auto found = m_names.find(id);
-    return found != m_names.end() ? std::string_view(found->second) : std::string_view();
-}
-
-std::vector<std::string_view> FaceNames::All() const {
-    std::vector<std::string_view> names;
-    names.reserve(m_names.size());
-    for (const auto& [id, name] : m_names) names.emplace_back(name);
-    return names;
-}
-
 Result<FaceNames, std::string> ReadFaceNames(const std::string& namesPath, int faceCount) {
     errno = 0;
     const auto entries = ReadNamesFile(namesPath);
@@ -127,9 +115,7 @@ Result<FaceNames, std::string> ReadFaceNames(const std::string& namesPath, int f
                     {Quoted(namesPath), LastSystemReason(Tr("marvkao", "not a readable file"))});
     }
     FaceNames names;
-    for (const FaceNameEntry& entry : entries.value()) {
-        if (entry.id >= 1 && entry.id <= faceCount) names.m_names[entry.id] = entry.name;
-    }
+    names.Set(entries.value(), faceCount);
     return names;
 }
 

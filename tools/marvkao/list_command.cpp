@@ -66,7 +66,7 @@ Result<NamedFaces, std::string> OpenNamedFaces(const CommandLine& commandLine) {
         if (!read) return read.error();
         named.names = std::move(read).value();
     }
-    named.encoding = DetectNameEncoding(named.names.All());
+    named.encoding = DetectNameEncoding(named.names.Names());
     return named;
 }
 

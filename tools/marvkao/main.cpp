@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const auto application = MakeApplication(commandLine.value(), qtArgc, qtArgv);
-    marvkao::cli::InstallQtLanguage(*application);
+    marvkao::cli::InstallQtLanguage();
     const marvkao::cli::CommandStatus outcome =
         commandLine.value().command->run(commandLine.value());
     if (!outcome) {

@@ -52,8 +52,7 @@ void ChooseLanguage() {
 
 bool SpeaksEnglish() { return RunLanguage().english; }
 
-void InstallQtLanguage(QCoreApplication& application) {
-    (void)application;
+void InstallQtLanguage() {
     Language& language = RunLanguage();
     if (language.english) return;
     if (language.qtTexts.load(QStringLiteral("qtbase_ko"),

@@ -6,13 +6,10 @@
 // in English in the sources; translations/marvkao_ko.ts holds the Korean, and
 // translations/marvkao_en.ts the English plural forms of counted texts.
 
-#include <QString>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-class QCoreApplication;
 
 namespace marvkao::cli {
 
@@ -26,7 +23,7 @@ bool SpeaksEnglish();
 
 // Once the Qt application exists: Qt's own texts (an image reader's reasons) in the run's
 // language too, where Qt has a translation for it.
-void InstallQtLanguage(QCoreApplication& application);
+void InstallQtLanguage();
 
 // `source` in the run's language. The build's lupdate reads these calls (-tr-function-alias
 // translate+=Tr), so `source` and `context` are string literals; the context is "marvkao".

@@ -36,7 +36,7 @@ CommandStatus DrawSheet(const FaceFileStore& file, const FaceNames& names,
         return true;
     };
     const auto sheet =
-        RenderContactSheet({ids.size(), read, DetectNameEncoding(names.All())}, options);
+        RenderContactSheet({ids.size(), read, DetectNameEncoding(names.Names())}, options);
     if (!sheet && unreadable != 0) {
         return Fill(Tr("marvkao", "cannot read face %1 of %2: the file ended early"),
                     {std::to_string(unreadable), Quoted(file.Path())});

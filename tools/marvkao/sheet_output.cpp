@@ -25,6 +25,8 @@ std::string SheetRefusal(const ContactSheetError& error, const std::string& outP
     switch (error.problem) {
         case ContactSheetProblem::NoFaces:
             return Fill(Tr("marvkao", "there are no faces to draw to %1"), {Quoted(outPath)});
+        case ContactSheetProblem::CannotRead:
+            return Fill(Tr("marvkao", "cannot read a face to draw to %1"), {Quoted(outPath)});
         case ContactSheetProblem::BadOptions:
             return Fill(Tr("marvkao", "--scale wants a whole number from 1 to %1"),
                         {std::to_string(kMaxContactSheetScale)});
