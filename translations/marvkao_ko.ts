@@ -822,10 +822,6 @@ nothing differs, 1 when faces differ, 2 on an error.
         <translation>사용법: marvkao %1 %2 [OPTIONS]</translation>
     </message>
     <message>
-        <source>Exit status 0 when nothing differs, 1 when faces differ, 2 on an error.</source>
-        <translation>종료 상태는 다른 것이 없으면 0, 얼굴이 다르면 1, 오류면 2.</translation>
-    </message>
-    <message>
         <source>Exit status 0 on success, 1 with one line on standard error otherwise.</source>
         <translation>종료 상태는 성공하면 0, 아니면 표준 오류에 한 줄을 쓰고 1.</translation>
     </message>

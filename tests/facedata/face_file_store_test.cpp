@@ -28,6 +28,8 @@
 #include "support/temp_folder.h"
 #ifndef _WIN32
 #include "support/child_process.h"
+#else
+#include "support/windows_files.h"
 #endif
 
 namespace marvkao {
@@ -662,6 +664,16 @@ TEST(FaceFileStore, RestoreKilledAtRandomPointsLeavesEveryFaceWholeAndARerunComp
     EXPECT_GT(killedPartWay, 0);
 }
 
+#else
+// Windows: a face file another program holds without sharing does not open, with the reason.
+TEST(FaceFileStore, FileHeldByAnotherProgramDoesNotOpen) {
+    StoreFixture fixture(MakeFaceFile(3));
+    const test::FileHeldByAnotherProgram holder(fixture.path());
+    ASSERT_TRUE(holder.held());
+    const auto store = FaceFileStore::Open(fixture.path());
+    ASSERT_FALSE(store.ok());
+    EXPECT_EQ(store.error().what, FaceFileProblem::CannotOpen);
+}
 #endif  // !_WIN32
 
 }  // namespace

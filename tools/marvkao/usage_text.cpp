@@ -93,13 +93,12 @@ std::string CommandUsageText(const CommandSpec& command) {
         options += "  " + synopsis + "  " + Translated(option.help) + "\n";
     }
     if (!options.empty()) text += "\n" + Tr("marvkao", "options:") + "\n" + options;
-    if (command.failureStatus != 1) {
-        text +=
-            "\n" + Tr("marvkao",
-                      "Exit status 0 when nothing differs, 1 when faces differ, 2 on an error.");
-    } else {
+    // A command with exit statuses of its own (diff, find) states them in its description.
+    if (command.failureStatus == 1) {
         text += "\n" + Tr("marvkao",
                           "Exit status 0 on success, 1 with one line on standard error otherwise.");
+    } else if (text.ends_with('\n')) {
+        text.pop_back();
     }
     return text;
 }
