@@ -133,8 +133,13 @@ TEST_F(CliLanguage, KoreanRunsKeepTheirStatusAndTheFacts) {
     // The system's reason in Korean too, also where no Korean C library messages are installed.
     const CliRun unreadable =
         RunMarvkao({"list", m_folder.file("MISSING.MV")}, WithVariables(korean));
-    EXPECT_EQ(unreadable.err, "marvkao: 얼굴 파일 '" + m_folder.file("MISSING.MV") +
-                                  "'을(를) 열 수 없습니다: 그런 파일이나 디렉터리가 없습니다\n");
+    // (in the C library's own Korean where its messages are installed, else in marvkao's).
+    const std::string opening =
+        "marvkao: 얼굴 파일 '" + m_folder.file("MISSING.MV") + "'을(를) 열 수 없습니다: ";
+    ASSERT_TRUE(unreadable.err.starts_with(opening)) << unreadable.err;
+    const std::string reason = unreadable.err.substr(opening.size());
+    EXPECT_TRUE(HasHangul(reason)) << reason;
+    EXPECT_TRUE(reason.ends_with("\n") && reason.find('\n') + 1 == reason.size()) << reason;
 }
 
 TEST_F(CliLanguage, EnglishRunsGiveCountsTheirPluralForms) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages.h"
-#include "run_language.h"
 
 #include "common/platform.h"
+#include "run_language.h"
 
 #include <QString>
 #include <QtGlobal>
