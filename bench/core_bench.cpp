@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "facedata/face_codec.h"
+#include "facedata/face_file_store.h"
 #include "facedata/face_image.h"
 #include "facedata/face_names.h"
 #include "facedata/face_store.h"
@@ -150,10 +151,10 @@ const LoadFiles& FilesFor(std::int64_t count) {
     return files.emplace(count, std::move(made)).first->second;
 }
 
-// One load as the window does it: the faces, the names list, the names applied; the list is
-// freed on return, as at the next load.
+// One load as the window does it: the face file opened, its first page decoded, the names list
+// read and indexed; everything is freed on return, as at the next load.
 bool LoadOnce(const LoadFiles& files, benchmark::State& state, std::size_t& loaded) {
-    auto faces = LoadFaceFile(files.faces);
+    auto faces = FaceFileStore::Open(files.faces);
     if (!faces.ok()) {
         state.SkipWithError("cannot open the face file");
         return false;
@@ -163,8 +164,9 @@ bool LoadOnce(const LoadFiles& files, benchmark::State& state, std::size_t& load
         state.SkipWithError("cannot open the names file");
         return false;
     }
-    ApplyFaceNames(faces.value(), names.value());
-    loaded = faces.value().size();
+    FaceNameIndex index;
+    index.Set(names.value(), faces.value().Count());
+    loaded = faces.value().Page(1).size() + index.Names().size();
     benchmark::DoNotOptimize(loaded);
     return true;
 }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Names list: ParseNamesPiece and ParseNamesText on any bytes, ApplyFaceNames on what they give.
+// Names list: ParseNamesPiece and ParseNamesText on any bytes, FaceNameIndex on what they give.
 // A name is never empty and never holds white space or "="; a number is the id written in the
 // piece; applying the list names only faces whose id the list gives, with the last such name.
 // Then the writer on the same bytes as a list: a name taken from the input set or removed reads
 // back as meant, every other face keeps its name, and at most one line differs (or one is
 // added, the last line perhaps gaining a line end).
 
-#include <array>
 #include <cstdint>
 #include <map>
-#include <memory>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,34 +45,22 @@ void CheckEntry(const FaceNameEntry& entry, std::string_view source, bool fromPi
                        "the id is written after the name");
 }
 
-// Lists of 0 ... 47 unnamed faces, made once: building them anew for every input would be
-// most of the run time.
-marvkao::FaceList& UnnamedFaces(int count) {
-    static std::array<marvkao::FaceList, 48> lists;
-    marvkao::FaceList& faces = lists[static_cast<std::size_t>(count)];
-    if (faces.empty()) {
-        for (int id = 1; id <= count; ++id) {
-            auto record = std::make_unique<marvkao::FaceRecord>();
-            record->m_nId = id;
-            faces.push_back(std::move(record));
-        }
-    }
-    for (const auto& face : faces) face->m_strName.clear();
-    return faces;
-}
-
 void CheckApplied(const std::vector<FaceNameEntry>& entries, int faceCount) {
-    marvkao::FaceList& faces = UnnamedFaces(faceCount);
-    marvkao::ApplyFaceNames(faces, entries);
+    marvkao::FaceNameIndex index;
+    index.Set(entries, faceCount);
     std::map<std::int32_t, std::string> lastNameOfId;
     for (const FaceNameEntry& entry : entries) lastNameOfId[entry.id] = entry.name;
-    for (const auto& face : faces) {
-        const auto named = lastNameOfId.find(face->m_nId);
-        const std::string expected = named == lastNameOfId.end() ? "" : named->second;
-        MARVKAO_FUZZ_CHECK(face->m_strName == expected,
+    std::size_t named = 0;
+    for (std::int32_t id = 1; id <= faceCount; ++id) {
+        const auto given = lastNameOfId.find(id);
+        const std::string expected = given == lastNameOfId.end() ? "" : given->second;
+        MARVKAO_FUZZ_CHECK(index.Name(id) == expected,
                            "a face gets the last name given to its id, others none");
+        named += given != lastNameOfId.end() ? 1 : 0;
     }
-    MARVKAO_FUZZ_CHECK(static_cast<int>(faces.size()) == faceCount, "no face is added or lost");
+    MARVKAO_FUZZ_CHECK(index.Name(0).empty() && index.Name(faceCount + 1).empty(),
+                       "ids no face has name nothing");
+    MARVKAO_FUZZ_CHECK(index.Names().size() == named, "no name is added or lost");
 }
 
 std::map<std::int32_t, std::string> NamesByFace(std::string_view list) {

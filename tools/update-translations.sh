@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the translation files in translations/ up to date with the texts of the sources (Qt's
 # lupdate, through the build's update_translations target): MarvKaoEdit_en.ts for the editor
-# (src/ui, src/editor, src/app; Korean source texts) and marvkao_en.ts for the command-line tool.
+# (src/ui, src/editor, src/app; Korean source texts), and for the command-line tool (English source
+# texts) marvkao_ko.ts and marvkao_en.ts (the English plural forms of counted texts only).
 # New texts come in unfinished:
 # translate them in the .ts file (by hand or with Qt Linguist, `linguist translations/X.ts`);
 # the translations test fails while any text has no translation.

@@ -129,13 +129,6 @@ Result<std::vector<FaceNameEntry>, NamesFileError> ReadNamesFile(const std::stri
     return ParseNamesText(text);
 }
 
-void ApplyFaceNames(FaceList& faces, const std::vector<FaceNameEntry>& entries) {
-    for (const FaceNameEntry& entry : entries) {
-        if (entry.id < 1) continue;
-        if (FaceRecord* record = FindFaceById(faces, entry.id)) record->m_strName = entry.name;
-    }
-}
-
 void FaceNameIndex::Set(const std::vector<FaceNameEntry>& entries, int faceCount) {
     m_names.clear();
     for (const FaceNameEntry& entry : entries) {

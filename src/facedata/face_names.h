@@ -41,10 +41,6 @@ enum class NamesFileError { CannotOpen };
 // Reads and understands the names file at `path`.
 Result<std::vector<FaceNameEntry>, NamesFileError> ReadNamesFile(const std::string& path);
 
-// Sets the name of the face of each entry's id, in order (a later entry wins). Ids that no face
-// has name nothing.
-void ApplyFaceNames(FaceList& faces, const std::vector<FaceNameEntry>& entries);
-
 // The names of the faces of one face file, by id.
 class FaceNameIndex {
 public:

@@ -63,10 +63,10 @@ QFont CaptionFont(int scale) {
     return font;
 }
 
-void DrawTile(QPainter& painter, const SheetLayout& layout, QPoint origin, const FaceRecord& face,
+void DrawTile(QPainter& painter, const SheetLayout& layout, QPoint origin, const SheetTile& tile,
               const QString& name) {
     const int scale = layout.scale;
-    const QImage picture = FaceToQImage(face.m_indexedImage)
+    const QImage picture = FaceToQImage(tile.picture)
                                .scaled(kFaceWidth * scale, kFaceHeight * scale,
                                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
     painter.drawImage(origin + QPoint(kMargin * scale, kMargin * scale), picture);
@@ -77,37 +77,52 @@ void DrawTile(QPainter& painter, const SheetLayout& layout, QPoint origin, const
     const int lineHeight = kCaptionLineHeight * scale;
     const QRect idLine(captionLeft, firstLineTop, captionWidth, lineHeight);
     const QRect nameLine(captionLeft, firstLineTop + lineHeight, captionWidth, lineHeight);
-    painter.drawText(idLine, Qt::AlignLeft | Qt::AlignVCenter, QString::number(face.m_nId));
+    painter.drawText(idLine, Qt::AlignLeft | Qt::AlignVCenter, QString::number(tile.id));
     const QString shownName = painter.fontMetrics().elidedText(name, Qt::ElideRight, captionWidth);
     painter.drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter, shownName);
 }
 
-QImage PaintSheet(const FaceList& faces, const SheetLayout& layout) {
+Result<QImage, ContactSheetError> PaintSheet(const SheetTiles& tiles, const SheetLayout& layout) {
     QImage sheet(layout.size(), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setFont(CaptionFont(layout.scale));
     painter.setPen(Qt::black);
-    const NameEncoding encoding = DetectNameEncoding(faces);
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const FaceRecord& face = *faces[i];
-        DrawTile(painter, layout, layout.tileOrigin(i), face,
-                 DecodeFaceName(face.m_strName, encoding));
+    SheetTile tile;
+    for (std::size_t i = 0; i < tiles.count; ++i) {
+        if (!tiles.read(i, tile)) {
+            return ContactSheetError{ContactSheetProblem::CannotRead, QString::number(i)};
+        }
+        DrawTile(painter, layout, layout.tileOrigin(i), tile,
+                 DecodeFaceName(tile.name, tiles.names));
     }
+    painter.end();
     return sheet;
 }
 
 }  // namespace
 
-Result<QImage, ContactSheetError> RenderContactSheet(const FaceList& faces,
+SheetTiles TilesOf(const std::vector<SheetTile>& tiles) {
+    std::vector<std::string_view> names;
+    names.reserve(tiles.size());
+    for (const SheetTile& tile : tiles) names.emplace_back(tile.name);
+    return {tiles.size(),
+            [&tiles](std::size_t index, SheetTile& tile) {
+                tile = tiles[index];
+                return true;
+            },
+            DetectNameEncoding(names)};
+}
+
+Result<QImage, ContactSheetError> RenderContactSheet(const SheetTiles& tiles,
                                                      const ContactSheetOptions& options) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return ContactSheetError{ContactSheetProblem::NeedsGuiApp, {}};
     }
-    auto layout = PlanSheet(faces.size(), options);
+    auto layout = PlanSheet(tiles.count, options);
     if (!layout) return layout.error();
-    return PaintSheet(faces, layout.value());
+    return PaintSheet(tiles, layout.value());
 }
 
 QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
@@ -120,10 +135,10 @@ QRect ContactSheetFaceRect(std::size_t index, std::size_t faceCount,
     return {origin, QSize(kFaceWidth, kFaceHeight) * options.scale};
 }
 
-Status<ContactSheetError> SaveContactSheet(const FaceList& faces,
+Status<ContactSheetError> SaveContactSheet(const SheetTiles& tiles,
                                            const ContactSheetOptions& options,
                                            const std::string& path) {
-    const auto sheet = RenderContactSheet(faces, options);
+    const auto sheet = RenderContactSheet(tiles, options);
     if (!sheet) return sheet.error();
     return SaveSheetImage(sheet.value(), path);
 }

@@ -2,7 +2,6 @@
 #include "imageio/face_change_sheet.h"
 
 #include <QPainter>
-#include <memory>
 
 #include "imageio/face_qimage.h"
 
@@ -12,14 +11,6 @@ namespace {
 constexpr int kTilesPerChange = 3;
 constexpr int kFadePercent = 70;  // how far an unchanged pixel is moved towards white
 
-std::unique_ptr<FaceRecord> MakeTile(int id, const IndexedFaceImage& picture, std::string caption) {
-    auto record = std::make_unique<FaceRecord>();
-    record->m_nId = id;
-    record->m_indexedImage = picture;
-    record->m_strName = std::move(caption);
-    return record;
-}
-
 int CountDiffering(const FaceChange& change) {
     int count = 0;
     for (std::size_t i = 0; i < kIndexedFaceBytes; ++i) {
@@ -28,17 +19,30 @@ int CountDiffering(const FaceChange& change) {
     return count;
 }
 
-FaceList TilesFor(const std::vector<FaceChange>& changes) {
-    FaceList tiles;
-    tiles.reserve(changes.size() * kTilesPerChange);
-    for (const FaceChange& change : changes) {
-        const int pixels = CountDiffering(change);
-        tiles.push_back(MakeTile(change.id, change.original, "original"));
-        tiles.push_back(MakeTile(change.id, change.current, "current"));
-        tiles.push_back(MakeTile(change.id, change.current,
-                                 std::to_string(pixels) + (pixels == 1 ? " pixel" : " pixels")));
-    }
-    return tiles;
+// Three tiles a change: the original, the face now, and (marked later) the face now with the
+// count of differing pixels.
+SheetTiles TilesFor(const std::vector<FaceChange>& changes) {
+    const auto read = [&changes](std::size_t index, SheetTile& tile) {
+        const FaceChange& change = changes[index / kTilesPerChange];
+        tile.id = change.id;
+        switch (index % kTilesPerChange) {
+            case 0:
+                tile.picture = change.original;
+                tile.name = "original";
+                break;
+            case 1:
+                tile.picture = change.current;
+                tile.name = "current";
+                break;
+            default: {
+                const int pixels = CountDiffering(change);
+                tile.picture = change.current;
+                tile.name = std::to_string(pixels) + (pixels == 1 ? " pixel" : " pixels");
+            }
+        }
+        return true;
+    };
+    return {changes.size() * kTilesPerChange, read, NameEncoding::Utf8};
 }
 
 QRgb Faded(QRgb colour) {
@@ -66,7 +70,7 @@ void MarkChangedPixels(QPainter& painter, const QRect& faceRect, const FaceChang
 
 Result<QImage, ContactSheetError> RenderFaceChangeSheet(const std::vector<FaceChange>& changes,
                                                         int scale) {
-    const FaceList tiles = TilesFor(changes);
+    const SheetTiles tiles = TilesFor(changes);
     ContactSheetOptions options;
     options.scale = scale;
     options.columns = kTilesPerChange;
@@ -74,7 +78,7 @@ Result<QImage, ContactSheetError> RenderFaceChangeSheet(const std::vector<FaceCh
     if (!sheet) return sheet;
     QPainter painter(&sheet.value());
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        const QRect faceRect = ContactSheetFaceRect(i * kTilesPerChange + 2, tiles.size(), options);
+        const QRect faceRect = ContactSheetFaceRect(i * kTilesPerChange + 2, tiles.count, options);
         MarkChangedPixels(painter, faceRect, changes[i], scale);
     }
     painter.end();

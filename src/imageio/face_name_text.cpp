@@ -56,13 +56,6 @@ QString DecodeCp949(std::string_view bytes) {
 
 }  // namespace
 
-NameEncoding DetectNameEncoding(const FaceList& faces) {
-    for (const auto& face : faces) {
-        if (!IsValidUtf8(face->m_strName)) return NameEncoding::Cp949;
-    }
-    return NameEncoding::Utf8;
-}
-
 NameEncoding DetectNameEncoding(const std::vector<std::string_view>& names) {
     for (const std::string_view name : names) {
         if (!IsValidUtf8(name)) return NameEncoding::Cp949;

@@ -8,7 +8,6 @@
 
 #include "common/result.h"
 #include "facedata/face_names_edit.h"
-#include "facedata/face_store.h"
 
 namespace marvkao {
 
@@ -18,10 +17,8 @@ enum class NameEncoding {
     Utf8,   // a list saved as UTF-8
 };
 
-// Utf8 when every name of the faces is valid UTF-8 (a list of plain ASCII names included),
-// otherwise Cp949. Korean names in code page 949 are practically never valid UTF-8 all at once.
-NameEncoding DetectNameEncoding(const FaceList& faces);
-// The same judged from the names alone.
+// Utf8 when every name is valid UTF-8 (a list of plain ASCII names included), otherwise Cp949.
+// Korean names in code page 949 are practically never valid UTF-8 all at once.
 NameEncoding DetectNameEncoding(const std::vector<std::string_view>& names);
 
 // The name as text. Code page 949 is read with Microsoft's table ("windows-949"), which also

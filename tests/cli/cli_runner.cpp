@@ -52,15 +52,26 @@ struct ChildPlan {
     ::_exit(127);
 }
 
-// The test's environment with the changes `environment` asks for.
+// The variables that choose the language of messages.
+bool IsLanguageVariable(const std::string& text) {
+    for (const char* name : {"LC_ALL=", "LC_MESSAGES=", "LANG=", "LANGUAGE="}) {
+        if (text.starts_with(name)) return true;
+    }
+    return false;
+}
+
+// The test's environment with the changes `environment` asks for. The program speaks English
+// (LANG=C.UTF-8, whatever the test's own locale) unless the test sets a language itself.
 std::vector<std::string> ProgramEnvironment(const CliEnvironment& environment) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string text = *variable;
         if (environment.withoutPlatformVariable && text.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
         if (environment.heapFill != 0 && text.rfind("MALLOC_PERTURB_=", 0) == 0) continue;
+        if (IsLanguageVariable(text)) continue;
         variables.push_back(text);
     }
+    variables.push_back("LANG=C.UTF-8");
     if (environment.heapFill != 0) {
         variables.push_back("MALLOC_PERTURB_=" + std::to_string(environment.heapFill));
     }

@@ -20,9 +20,18 @@ struct CliEnvironment {
     bool unprivileged = false;  // run as the user "nobody" (when the test is root), from a copy
                                 // of the program that user can reach
     int heapFill = 0;  // not 0: MALLOC_PERTURB_ for the program, so glibc fills its heap blocks
-    std::optional<std::string> input;         // standard input's bytes (default: the test's own)
-    std::vector<std::string> extraVariables;  // "NAME=value", set for the program
+    std::optional<std::string> input;  // standard input's bytes (default: the test's own)
+    // "NAME=value", set for the program. Without LANG, LC_ALL, LC_MESSAGES or LANGUAGE among
+    // them the program runs under LANG=C.UTF-8 alone (English), whatever the test's locale.
+    std::vector<std::string> extraVariables;
 };
+
+// The default environment with `variables` ("NAME=value") set for the program.
+inline CliEnvironment WithVariables(std::vector<std::string> variables) {
+    CliEnvironment environment;
+    environment.extraVariables = std::move(variables);
+    return environment;
+}
 
 // Runs marvkao with `arguments` and waits for it. A child that could not become unprivileged
 // exits with 120, one that could not start the program with 127 (122 with a message on

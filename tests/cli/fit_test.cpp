@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -159,6 +160,49 @@ TEST_F(CliFit, RefusesCutShortPicturesOfEveryFormat) {
     }
     EXPECT_EQ(ReadAllBytes(faceFile), FaceFileBytes(2));
     EXPECT_FALSE(std::filesystem::exists(faceFile + ".bak"));
+}
+
+// Damaged, not cut short: bytes of the header or the image data overwritten. The readers
+// (libjpeg, libtiff, libwebp, libpng, Qt's GIF reader) have their say about such files, but
+// none of it reaches standard error: a picture that is refused gets the one line of marvkao,
+// one that still reads is converted in silence.
+TEST_F(CliFit, DamagedPicturesOfEveryFormatLeaveNoLibraryLinesOnStandardError) {
+    const std::vector<std::string> pictures = {Photo(64, 80, "png"), Photo(64, 80, "jpg"),
+                                               Photo(64, 80, "webp"), Photo(64, 80, "tiff"),
+                                               ImageMagickFixture("face-colours.gif")};
+    // Where the damage goes, as a share of the file, and what is written there.
+    const struct Damage {
+        int percent;
+        std::uint8_t byte;
+    } damages[] = {{3, 0xFF}, {10, 0x00}, {20, 0xFF}, {50, 0x7F}, {90, 0x00}};
+    for (const std::string& whole : pictures) {
+        const auto bytes = ReadAllBytes(whole);
+        for (const Damage& damage : damages) {
+            auto damaged = bytes;
+            const std::size_t at = damaged.size() * static_cast<std::size_t>(damage.percent) / 100;
+            for (std::size_t i = at; i < std::min(at + 6, damaged.size()); ++i)
+                damaged[i] = damage.byte;
+            const std::string path = m_folder.file("damaged" + whole.substr(whole.rfind('.')));
+            WriteAllBytes(path, damaged);
+            for (const bool fit : {false, true}) {
+                const std::string out = m_folder.file("face.bmp");
+                std::filesystem::remove(out);
+                const CliRun run = RunMarvkao({"convert", path, out, fit ? "--fit" : "--"});
+                SCOPED_TRACE(path + " at " + std::to_string(damage.percent) + "%" +
+                             (fit ? " --fit" : ""));
+                if (run.exitCode == 0) {
+                    EXPECT_EQ(run.err, "");
+                    EXPECT_TRUE(std::filesystem::exists(out));
+                } else {
+                    EXPECT_EQ(run.exitCode, 1);
+                    const std::vector<std::string> lines = LinesOf(run.err);
+                    ASSERT_EQ(lines.size(), 1u) << run.err;
+                    EXPECT_TRUE(lines[0].starts_with("marvkao: ")) << run.err;
+                    EXPECT_FALSE(std::filesystem::exists(out));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CliFit, RefusesAPictureOver100MegapixelsFromItsHeader) {

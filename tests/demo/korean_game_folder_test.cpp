@@ -11,13 +11,11 @@
 #include "common/platform.h"
 #include "demo/demo_faces.h"
 #include "facedata/face_codec.h"
+#include "facedata/face_file_store.h"
 #include "facedata/face_names.h"
 #include "facedata/face_source.h"
-#include "facedata/face_store.h"
 #include "picture/bitmap_import.h"
-#include "picture/face_backup.h"
 #include "picture/face_bitmap_writer.h"
-#include "picture/record_write.h"
 #include "settings/settings_file.h"
 #include "support/temp_folder.h"
 
@@ -84,17 +82,18 @@ TEST(KoreanGameFolder, FacesAreListedReadBackedUpAndWritten) {
     EXPECT_EQ(faceFile, platform::JoinPath(game, "KAODATA.MV"));
 
     // Read: the faces and their names.
-    auto faces = LoadFaceFile(faceFile);
+    auto faces = FaceFileStore::Open(faceFile);
     ASSERT_TRUE(faces.ok());
-    ASSERT_EQ(faces.value().size(), 47u);
+    ASSERT_EQ(faces.value().Count(), 47);
     const std::vector<std::uint8_t> before = FileBytes(faceFile);
     EXPECT_EQ(before, demo::BuildDemoFaceFile(47, demo::kDemoFaceFiles[0].seed));
     auto names = ReadNamesFile(platform::JoinPath(game, demo::kDemoNamesFileName));
     ASSERT_TRUE(names.ok());
-    ApplyFaceNames(faces.value(), names.value());
+    FaceNameIndex index;
+    index.Set(names.value(), faces.value().Count());
     const std::vector<FaceNameEntry> expectedNames = ParseNamesText(demo::BuildDemoNamesText());
     ASSERT_FALSE(expectedNames.empty());
-    EXPECT_EQ(faces.value()[0]->m_strName, expectedNames[0].name);
+    EXPECT_EQ(index.Name(expectedNames[0].id), expectedNames[0].name);
 
     // Written: a picture read from the folder replaces face 16, after the backup copy.
     const IndexedFaceImage newFace = demo::DrawDemoFace(3, 77);
@@ -106,18 +105,17 @@ TEST(KoreanGameFolder, FacesAreListedReadBackedUpAndWritten) {
     ASSERT_TRUE(imported.ok());
     EXPECT_EQ(imported.value(), newFace);
 
-    ASSERT_TRUE(EnsureFaceFileBackup(faceFile).ok());
     PlanarFaceImage planar{};
     EncodePlanarFace(imported.value(), planar);
-    ASSERT_TRUE(WriteFaceRecord(faceFile, 16, planar).ok());
+    ASSERT_TRUE(faces.value().Write(16, planar, faces.value().Current(16).value()).ok());
 
-    EXPECT_EQ(FileBytes(BackupPathFor(faceFile)), before);
+    EXPECT_EQ(FileBytes(faces.value().BackupPath()), before);
     std::vector<std::uint8_t> expected = before;
     std::copy(planar.begin(), planar.end(), expected.begin() + 15 * kPlanarFaceBytes);
     EXPECT_EQ(FileBytes(faceFile), expected);
-    auto reloaded = LoadFaceFile(faceFile);
-    ASSERT_TRUE(reloaded.ok());
-    EXPECT_EQ(reloaded.value()[15]->m_indexedImage, newFace);
+    auto reopened = FaceFileStore::Open(faceFile);
+    ASSERT_TRUE(reopened.ok());
+    EXPECT_EQ(*reopened.value().Picture(16), newFace);
 
     // The settings file beside the game keeps the Korean path byte for byte.
     const std::string settings = platform::JoinPath(game, "MarvKao.ini");

@@ -28,6 +28,8 @@
 #include "support/temp_folder.h"
 #ifndef _WIN32
 #include "support/child_process.h"
+#else
+#include "support/windows_files.h"
 #endif
 
 namespace marvkao {
@@ -134,16 +136,21 @@ private:
     std::string m_path;
 };
 
-TEST(FaceFileStore, ReadsPagesRecordsAndRangesAsTheWholeFileLoadDoes) {
+IndexedFaceImage DecodedRecord(const Bytes& file, int id) {
+    IndexedFaceImage decoded{};
+    DecodePlanarFace(RecordOf(file, id), decoded);
+    return decoded;
+}
+
+TEST(FaceFileStore, ReadsPagesRecordsAndRanges) {
     const Bytes file = MakeFaceFile(31, 0, 700);  // 3 pages, the last with one face; a tail
     StoreFixture fixture(file);
     FaceFileStore store = fixture.Open();
     EXPECT_EQ(store.Count(), 31);
-    const FaceList loaded = ParseFaceRecords(file.data(), file.size());
     for (int id = 1; id <= 31; ++id) {
         const IndexedFaceImage* picture = store.Picture(id);
         ASSERT_NE(picture, nullptr) << id;
-        EXPECT_EQ(*picture, loaded[static_cast<std::size_t>(id - 1)]->m_indexedImage) << id;
+        EXPECT_EQ(*picture, DecodedRecord(file, id)) << id;
         EXPECT_EQ(store.Record(id).value(), RecordOf(file, id)) << id;
     }
     EXPECT_EQ(store.Page(3).size(), 1u);
@@ -155,6 +162,33 @@ TEST(FaceFileStore, ReadsPagesRecordsAndRangesAsTheWholeFileLoadDoes) {
     EXPECT_EQ(Describe(store.Range(30, 3)), "NoSuchFace");
     EXPECT_EQ(Describe(store.Record(0)), "NoSuchFace");
     EXPECT_EQ(store.Current(5).value(), (DiskRecord{file.size(), RecordOf(file, 5)}));
+}
+
+// Only whole records are faces, whatever the size: none, part of one, pages of 15 with a part
+// left over, and more than one chunk of reading.
+TEST(FaceFileStore, CountsAndReadsWholeRecordsOnly) {
+    struct Case {
+        std::size_t faces;
+        std::size_t extra;
+        int pages;
+    };
+    const Case cases[] = {{0, 0, 0},  {0, 1919, 0}, {1, 0, 1},        {15, 0, 1},
+                          {16, 0, 2}, {16, 100, 2}, {1500, 1919, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.faces) + " faces and " + std::to_string(c.extra));
+        const Bytes file = MakeFaceFile(c.faces, 3, c.extra);
+        StoreFixture fixture(file);
+        const FaceFileStore store = fixture.Open();
+        ASSERT_EQ(store.Count(), static_cast<int>(c.faces));
+        EXPECT_EQ(PageCountFor(c.faces), c.pages);
+        for (int id = 1; id <= store.Count(); ++id) {
+            ASSERT_EQ(*store.Picture(id), DecodedRecord(file, id)) << id;
+        }
+        EXPECT_EQ(store.Picture(store.Count() + 1), nullptr);
+        if (c.pages > 0) {
+            EXPECT_EQ(store.Page(c.pages).size(), c.faces - (c.pages - 1) * 15u);
+        }
+    }
 }
 
 TEST(FaceFileStore, FacesGoneFromTheFileAfterOpeningAreMissingNotInvented) {
@@ -555,6 +589,22 @@ TEST(FaceFileStore, ReadOnlyFileOrFolderIsFoundOutBeforeAnythingIsMade) {
     }
 }
 
+// Run as an unprivileged user: a face file that user cannot read does not open, with the reason.
+TEST(FaceFileStore, UnreadableFileDoesNotOpen) {
+    StoreFixture fixture(MakeFaceFile(3));
+    ASSERT_EQ(::chmod(fixture.path().c_str(), 0), 0);
+    const int code = test::RunUnprivileged([&] {
+        if (::access(fixture.path().c_str(), R_OK) == 0) return test::kChildPreconditionFailed;
+        const auto store = FaceFileStore::Open(fixture.path());
+        if (store) return 10;
+        return store.error().what == FaceFileProblem::CannotOpen &&
+                       store.error().systemError == EACCES
+                   ? 0
+                   : 11;
+    });
+    EXPECT_EQ(code, 0) << test::DescribeChildExit(code);
+}
+
 // A restore of every face killed at random points: each record is the old or the new face, and
 // a second run completes the restore.
 TEST(FaceFileStore, RestoreKilledAtRandomPointsLeavesEveryFaceWholeAndARerunCompletes) {
@@ -614,6 +664,16 @@ TEST(FaceFileStore, RestoreKilledAtRandomPointsLeavesEveryFaceWholeAndARerunComp
     EXPECT_GT(killedPartWay, 0);
 }
 
+#else
+// Windows: a face file another program holds without sharing does not open, with the reason.
+TEST(FaceFileStore, FileHeldByAnotherProgramDoesNotOpen) {
+    StoreFixture fixture(MakeFaceFile(3));
+    const test::FileHeldByAnotherProgram holder(fixture.path());
+    ASSERT_TRUE(holder.held());
+    const auto store = FaceFileStore::Open(fixture.path());
+    ASSERT_FALSE(store.ok());
+    EXPECT_EQ(store.error().what, FaceFileProblem::CannotOpen);
+}
 #endif  // !_WIN32
 
 }  // namespace

@@ -156,40 +156,22 @@ TEST(NamesText, NulKeepsThePieceLength) {
     EXPECT_EQ(entries[1].name, "c");
 }
 
-FaceList Faces(int count) {
-    FaceList faces;
-    for (int id = 1; id <= count; ++id) {
-        faces.push_back(std::make_unique<FaceRecord>());
-        faces.back()->m_nId = id;
+TEST(FaceNameIndex, ANamesListNamesFacesByIdTheLastNameWinning) {
+    FaceNameIndex names;
+    names.Set(ParseNamesText("a=7\nb=7\nc=0\nd=-1\ne=11\nf=10\ng=1\n\xC7=2\n"), 10);
+    EXPECT_EQ(names.Name(7), "b");
+    EXPECT_EQ(names.Name(10), "f");
+    EXPECT_EQ(names.Name(1), "g");
+    EXPECT_EQ(names.Name(2), "\xC7");
+    for (int id : {3, 4, 5, 6, 8, 9, 11}) EXPECT_TRUE(names.Name(id).empty()) << id;
+
+    // The largest and smallest ids name nothing, in a file of no faces or of three.
+    for (int count : {0, 3}) {
+        names.Set({{"x", 1}, {"y", 2147483647}, {"z", std::numeric_limits<std::int32_t>::min()}},
+                  count);
+        EXPECT_EQ(names.Names().size(), count == 0 ? 0u : 1u) << count;
+        EXPECT_TRUE(names.Name(2147483647).empty()) << count;
     }
-    return faces;
-}
-
-TEST(ApplyFaceNames, LaterEntryWinsAndBadIdsNameNothing) {
-    FaceList faces = Faces(10);
-    ApplyFaceNames(faces, ParseNamesText("a=7\nb=7\nc=0\nd=-1\ne=11\nf=10\ng=1\n\xC7=2\n"));
-    EXPECT_EQ(faces[6]->m_strName, "b");
-    EXPECT_EQ(faces[9]->m_strName, "f");
-    EXPECT_EQ(faces[0]->m_strName, "g");
-    EXPECT_EQ(faces[1]->m_strName, "\xC7");
-    for (int i : {2, 3, 4, 5, 7, 8}) EXPECT_TRUE(faces[i]->m_strName.empty()) << i;
-}
-
-TEST(ApplyFaceNames, MaxIdAndEmptyList) {
-    FaceList none;
-    ApplyFaceNames(none, {{"x", 1}, {"y", 2147483647}});
-    EXPECT_TRUE(none.empty());
-    FaceList faces = Faces(3);
-    ApplyFaceNames(faces, {{"x", 2147483647}, {"y", std::numeric_limits<std::int32_t>::min()}});
-    for (const auto& f : faces) EXPECT_TRUE(f->m_strName.empty());
-}
-
-TEST(ApplyFaceNames, ListOutOfOrderStillFindsById) {
-    FaceList faces = Faces(3);
-    std::swap(faces[0], faces[2]);
-    ApplyFaceNames(faces, {{"one", 1}, {"three", 3}});
-    EXPECT_EQ(faces[0]->m_strName, "three");
-    EXPECT_EQ(faces[2]->m_strName, "one");
 }
 
 TEST(ReadNamesFile, MissingFolderAndEmpty) {
@@ -255,12 +237,12 @@ TEST(ReadNamesFile, RawBytesInFileOrder) {
     EXPECT_EQ(entries.back().name, "n19999");
     EXPECT_EQ(entries.back().id, 20003);
 
-    FaceList faces = Faces(5);
-    ApplyFaceNames(faces, entries);
-    EXPECT_EQ(faces[0]->m_strName, "\xB0\xA1");
-    EXPECT_EQ(faces[1]->m_strName, "Ryu");
-    EXPECT_EQ(faces[3]->m_strName, "n0");
-    EXPECT_EQ(faces[4]->m_strName, "n1");
+    FaceNameIndex names;
+    names.Set(entries, 5);
+    EXPECT_EQ(names.Name(1), "\xB0\xA1");
+    EXPECT_EQ(names.Name(2), "Ryu");
+    EXPECT_EQ(names.Name(4), "n0");
+    EXPECT_EQ(names.Name(5), "n1");
 }
 
 TEST(FaceNameIndex, NamesAreLookedUpByIdLaterEntriesWinAndUnknownIdsNameNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 
 #include "imageio/imagemagick_pattern.h"
 #include "picture/palette_mapping.h"
@@ -19,15 +20,13 @@ constexpr int kTileWidth = 72;
 constexpr int kTileHeight = 114;
 
 // Face n (from 1) is filled with colour n mod 8 and has a pattern pixel or two of its own.
-FaceList MakeFaces(int count, const std::string& name = "") {
-    FaceList faces;
+std::vector<SheetTile> MakeFaces(int count, const std::string& name = "") {
+    std::vector<SheetTile> faces;
     for (int id = 1; id <= count; ++id) {
-        auto face = std::make_unique<FaceRecord>();
-        face->m_nId = id;
-        face->m_indexedImage.fill(static_cast<std::uint8_t>(id % 8));
-        face->m_indexedImage[0] = static_cast<std::uint8_t>((id + 3) % 8);  // top left
-        face->m_strName = name;
-        faces.push_back(std::move(face));
+        SheetTile face{id, {}, name};
+        face.picture.fill(static_cast<std::uint8_t>(id % 8));
+        face.picture[0] = static_cast<std::uint8_t>((id + 3) % 8);  // top left
+        faces.push_back(face);
     }
     return faces;
 }
@@ -44,11 +43,11 @@ bool HasDarkPixel(const QImage& image, const QRect& area) {
 }
 
 TEST(ContactSheet, PutsFifteenFacesARowScaledByWholePixels) {
-    const FaceList faces = MakeFaces(17);
+    const std::vector<SheetTile> faces = MakeFaces(17);
     for (int scale : {1, 3}) {
         ContactSheetOptions options;
         options.scale = scale;
-        const auto sheet = RenderContactSheet(faces, options);
+        const auto sheet = RenderContactSheet(TilesOf(faces), options);
         ASSERT_TRUE(sheet.ok()) << "scale " << scale;
         const QImage& image = sheet.value();
         ASSERT_EQ(image.size(), QSize(15 * kTileWidth * scale, 2 * kTileHeight * scale));
@@ -67,8 +66,8 @@ TEST(ContactSheet, PutsFifteenFacesARowScaledByWholePixels) {
 }
 
 TEST(ContactSheet, WritesTheIdAndTheDecodedNameUnderEachFace) {
-    const auto named = RenderContactSheet(MakeFaces(2, "\xC6\x52\xB5\xB9"), {});  // 힣돌
-    const auto unnamed = RenderContactSheet(MakeFaces(2), {});
+    const auto named = RenderContactSheet(TilesOf(MakeFaces(2, "\xC6\x52\xB5\xB9")), {});  // 힣돌
+    const auto unnamed = RenderContactSheet(TilesOf(MakeFaces(2)), {});
     ASSERT_TRUE(named.ok());
     ASSERT_TRUE(unnamed.ok());
     const QRect idLine(4, 86, 64, 12);
@@ -93,23 +92,55 @@ TEST(ContactSheet, RefusesWhatCannotBeDrawn) {
         {3000, {kMaxContactSheetScale, 15}, ContactSheetProblem::TooLarge},
     };
     for (const Case& c : cases) {
-        const auto sheet = RenderContactSheet(MakeFaces(c.faceCount), c.options);
+        const auto sheet = RenderContactSheet(TilesOf(MakeFaces(c.faceCount)), c.options);
         ASSERT_FALSE(sheet.ok()) << c.faceCount << " faces, scale " << c.options.scale;
         EXPECT_EQ(sheet.error().problem, c.expected) << c.faceCount << " faces";
     }
 }
 
+TEST(ContactSheet, ReadsEachTileAsItIsDrawnAndStopsAtOneThatCannotBeRead) {
+    const std::vector<SheetTile> faces = MakeFaces(40);
+    std::vector<std::size_t> asked;
+    const auto failingAt = [&](std::size_t unreadable) {
+        return SheetTiles{faces.size(), [&asked, &faces, unreadable](std::size_t i, SheetTile& t) {
+                              asked.push_back(i);
+                              t = faces[i];
+                              return i != unreadable;
+                          }};
+    };
+    const auto sheet = RenderContactSheet(failingAt(faces.size()), {});
+    ASSERT_TRUE(sheet.ok());
+    EXPECT_EQ(asked.size(), faces.size());  // each tile once, in order
+    EXPECT_TRUE(std::is_sorted(asked.begin(), asked.end()));
+
+    asked.clear();
+    const auto broken = RenderContactSheet(failingAt(17), {});
+    ASSERT_FALSE(broken.ok());
+    EXPECT_EQ(broken.error().problem, ContactSheetProblem::CannotRead);
+    EXPECT_EQ(broken.error().detail, QStringLiteral("17"));
+    EXPECT_EQ(asked.back(), 17u);  // nothing after it
+
+    // Too large for one sheet: refused before any tile is read.
+    asked.clear();
+    ContactSheetOptions large;
+    large.scale = 8;
+    const auto tooLarge = RenderContactSheet({100000, failingAt(faces.size()).read}, large);
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_EQ(tooLarge.error().problem, ContactSheetProblem::TooLarge);
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST(ContactSheet, SavesThePictureItRenders) {
     test::TempFolder folder;
-    const FaceList faces = MakeFaces(4, "Orin");
+    const std::vector<SheetTile> faces = MakeFaces(4, "Orin");
     const std::string path = folder.file("sheet.png");
-    ASSERT_TRUE(SaveContactSheet(faces, {}, path).ok());
+    ASSERT_TRUE(SaveContactSheet(TilesOf(faces), {}, path).ok());
     const QImage saved(QString::fromStdString(path));
-    const auto rendered = RenderContactSheet(faces, {});
+    const auto rendered = RenderContactSheet(TilesOf(faces), {});
     ASSERT_TRUE(rendered.ok());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), rendered.value());
 
-    const auto noFolder = SaveContactSheet(faces, {}, folder.file("missing/sheet.png"));
+    const auto noFolder = SaveContactSheet(TilesOf(faces), {}, folder.file("missing/sheet.png"));
     ASSERT_FALSE(noFolder.ok());
     EXPECT_EQ(noFolder.error().problem, ContactSheetProblem::CannotWrite);
 }

@@ -5,20 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace marvkao {
 namespace {
 
-FaceList FacesNamed(std::initializer_list<std::string> names) {
-    FaceList faces;
-    for (const std::string& name : names) {
-        auto face = std::make_unique<FaceRecord>();
-        face->m_nId = static_cast<std::int32_t>(faces.size() + 1);
-        face->m_strName = name;
-        faces.push_back(std::move(face));
-    }
-    return faces;
+std::vector<std::string_view> FacesNamed(std::initializer_list<std::string_view> names) {
+    return names;
 }
 
 TEST(FaceNameText, DecodesCodePage949WithMicrosoftsTable) {

@@ -5,6 +5,7 @@
 #include "pack_commands.h"
 #include "pack_files.h"
 #include "pack_game_plan.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -28,14 +29,15 @@ Tally Count(const GamePlan& plan) {
 }
 
 std::string DoneWord(PackDirection direction) {
-    return direction == PackDirection::Apply ? "already applied" : "already taken back";
+    return direction == PackDirection::Apply ? Tr("marvkao", "already applied")
+                                             : Tr("marvkao", "already taken back");
 }
 
 void PrintDryRun(const GamePlan& plan, PackDirection direction) {
     for (const PlannedFace& planned : plan.faces) {
         switch (planned.action) {
             case FaceAction::Write:
-                PrintLine(FaceLabel(*planned.face) + ": would be written");
+                PrintLine(FaceLabel(*planned.face) + ": " + Tr("marvkao", "would be written"));
                 break;
             case FaceAction::Nothing:
                 PrintLine(FaceLabel(*planned.face) + ": " + DoneWord(direction));
@@ -55,10 +57,12 @@ CommandStatus PrepareStores(GamePlan& plan) {
         });
         if (!used) continue;
         if (auto writable = store.CheckWritable(); !writable) {
-            return FaceFileFailure(writable.error(), store.Path()) + "; nothing written";
+            return FaceFileFailure(writable.error(), store.Path()) +
+                   Tr("marvkao", "; nothing written");
         }
         if (auto backup = store.EnsureBackup(); !backup) {
-            return FaceFileFailure(backup.error(), store.Path()) + "; nothing written";
+            return FaceFileFailure(backup.error(), store.Path()) +
+                   Tr("marvkao", "; nothing written");
         }
     }
     return {};
@@ -74,8 +78,9 @@ CommandStatus WriteFaces(GamePlan& plan, PackDirection direction) {
         auto step =
             plan.stores.at(planned.face->file).Write(planned.face->id, record, planned.disk);
         if (!step) {
-            return FaceFileFailure(step.error(), planned.path) + "; " + std::to_string(written) +
-                   " faces were written before it";
+            return FaceFileFailure(step.error(), planned.path) +
+                   Fill(Tr("marvkao", "; %1 faces were written before it"),
+                        {std::to_string(written)});
         }
         ++written;
     }
@@ -100,16 +105,23 @@ CommandStatus RunPackOnGame(const CommandLine& commandLine, PackDirection direct
         }
     }
     if (status != 0) {
-        PrintLine(std::to_string(tally.problems) + " of " +
-                  std::to_string(plan.value().faces.size()) + " faces cannot be " +
-                  (direction == PackDirection::Apply ? "applied" : "taken back") +
-                  "; nothing written (--skip-conflicts writes the rest)");
+        const std::string problems = std::to_string(tally.problems);
+        const std::string faces = std::to_string(plan.value().faces.size());
+        PrintLine(direction == PackDirection::Apply
+                      ? Fill(Tr("marvkao",
+                                "%1 of %2 faces cannot be applied; nothing written "
+                                "(--skip-conflicts writes the rest)"),
+                             {problems, faces})
+                      : Fill(Tr("marvkao",
+                                "%1 of %2 faces cannot be taken back; nothing written "
+                                "(--skip-conflicts writes the rest)"),
+                             {problems, faces}));
         return CommandStatus::SucceededWith(status);
     }
     if (auto written = WriteFaces(plan.value(), direction); !written) return written;
-    PrintLine("wrote " + std::to_string(tally.toWrite) + (tally.toWrite == 1 ? " face" : " faces") +
-              ", " + std::to_string(tally.done) + " " + DoneWord(direction) + ", " +
-              std::to_string(tally.problems) + " skipped");
+    PrintLine(
+        Fill(Tr("marvkao", "wrote %n face(s), %1 %2, %3 skipped", nullptr, tally.toWrite),
+             {std::to_string(tally.done), DoneWord(direction), std::to_string(tally.problems)}));
     return {};
 }
 

@@ -5,11 +5,14 @@
 #include <cctype>
 
 #include "command_table.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
 
-std::string SeeHelp(const std::string& message) { return message + "; see marvkao --help"; }
+std::string SeeHelp(const std::string& message) {
+    return Fill(Tr("marvkao", "%1; see marvkao --help"), {message});
+}
 
 // An option, as opposed to an operand: a dash and something that is not a digit.
 bool IsOptionArgument(std::string_view argument) {
@@ -36,13 +39,15 @@ std::optional<std::string> TakeOption(const std::vector<std::string>& arguments,
     const std::size_t equals = argument.find('=');
     const std::string spelled = argument.substr(0, equals);
     const OptionSpec* option = FindSpelledOption(spelled);
-    if (option == nullptr) return SeeHelp("unknown option '" + spelled + "'");
+    if (option == nullptr) return SeeHelp(Fill(Tr("marvkao", "unknown option '%1'"), {spelled}));
     const bool valueAttached = equals != std::string::npos;
     std::string value;
     if (option->valueName.empty()) {
-        if (valueAttached) return spelled + " takes no value";
+        if (valueAttached) return Fill(Tr("marvkao", "%1 takes no value"), {spelled});
     } else {
-        if (!valueAttached && at + 1 == arguments.size()) return spelled + " needs a value";
+        if (!valueAttached && at + 1 == arguments.size()) {
+            return Fill(Tr("marvkao", "%1 needs a value"), {spelled});
+        }
         // The value after "=" or the next argument, whatever it looks like.
         value = valueAttached ? argument.substr(equals + 1) : arguments[++at];
         if (option->checkValue != nullptr) {
@@ -51,7 +56,7 @@ std::optional<std::string> TakeOption(const std::vector<std::string>& arguments,
     }
     const std::string name(option->name);
     if (commandLine.Has(name) && !option->valueName.empty()) {
-        return "--" + name + " is given more than once";
+        return Fill(Tr("marvkao", "--%1 is given more than once"), {name});
     }
     commandLine.options[name] = value;
     return std::nullopt;
@@ -64,7 +69,7 @@ std::optional<std::string> CheckAgainstCommand(const CommandLine& commandLine) {
         if (option == "help" || option == "version") continue;
         const auto& taken = command.options;
         if (std::find(taken.begin(), taken.end(), option) == taken.end()) {
-            return name + " takes no --" + option + " option";
+            return Fill(Tr("marvkao", "%1 takes no --%2 option"), {name, option});
         }
     }
     const std::size_t given = commandLine.operands.size();
@@ -72,7 +77,7 @@ std::optional<std::string> CheckAgainstCommand(const CommandLine& commandLine) {
                                                    : given >= RequiredOperandCount(command) &&
                                                          given <= OperandCount(command);
     if (!enough) {
-        return SeeHelp("usage: marvkao " + name + " " + std::string(command.operands));
+        return SeeHelp(Fill(Tr("marvkao", "usage: marvkao %1 %2"), {name, command.operands}));
     }
     return std::nullopt;
 }
@@ -83,7 +88,8 @@ Result<CommandLine, CommandLineFault> HelpRequest(CommandLine commandLine) {
     if (commandLine.operands.empty()) return commandLine;
     commandLine.command = FindCommand(commandLine.operands.front());
     if (commandLine.command == nullptr || commandLine.operands.size() > 1) {
-        return CommandLineFault{SeeHelp("unknown command '" + commandLine.operands.front() + "'")};
+        return CommandLineFault{
+            SeeHelp(Fill(Tr("marvkao", "unknown command '%1'"), {commandLine.operands.front()}))};
     }
     commandLine.operands.clear();
     return commandLine;
@@ -122,9 +128,10 @@ Result<CommandLine, CommandLineFault> ParseCommandLine(const std::vector<std::st
     if (!words.empty()) commandLine.command = FindCommand(words.front());
     if (commandLine.help || commandLine.version) return commandLine;
 
-    if (words.empty()) return CommandLineFault{SeeHelp("no command given")};
+    if (words.empty()) return CommandLineFault{SeeHelp(Tr("marvkao", "no command given"))};
     if (commandLine.command == nullptr) {
-        return CommandLineFault{SeeHelp("unknown command '" + words.front() + "'")};
+        return CommandLineFault{
+            SeeHelp(Fill(Tr("marvkao", "unknown command '%1'"), {words.front()}))};
     }
     commandLine.operands.assign(words.begin() + 1, words.end());
     if (auto fault = CheckAgainstCommand(commandLine)) {

@@ -3,6 +3,7 @@
 #include "face_output.h"
 #include "fit_options.h"
 #include "picture_messages.h"
+#include "run_language.h"
 #include "standard_streams.h"
 
 namespace marvkao::cli {
@@ -34,8 +35,8 @@ CommandStatus RunConvert(const CommandLine& commandLine) {
     if (!face) return face.error();
     if (auto written = WriteFacePicture(face.value().first, outPath); !written) return written;
     if (!IsStandardStream(outPath)) {
-        PrintLine("converted " + Quoted(picturePath) + " to " + Quoted(outPath) + "; " +
-                  face.value().second);
+        PrintLine(Fill(Tr("marvkao", "converted %1 to %2; %3"),
+                       {Quoted(picturePath), Quoted(outPath), face.value().second}));
     }
     return {};
 }

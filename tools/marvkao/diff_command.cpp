@@ -11,6 +11,7 @@
 #include "imageio/face_change_sheet.h"
 #include "output_format.h"
 #include "picture/face_file_compare.h"
+#include "run_language.h"
 #include "sheet_output.h"
 
 namespace marvkao::cli {
@@ -70,25 +71,27 @@ Result<Differences, std::string> Compare(const FaceFileStore& current, const std
 }
 
 std::string FacePlace(int id) {
-    return "face " + std::to_string(id) + " (page " + std::to_string(PageOfFace(id)) + ", slot " +
-           std::to_string(SlotOfFace(id)) + ")";
+    return Fill(
+        Tr("marvkao", "face %1 (page %2, slot %3)"),
+        {std::to_string(id), std::to_string(PageOfFace(id)), std::to_string(SlotOfFace(id))});
 }
 
 void PrintText(const Differences& found, const std::string& currentPath,
                const std::string& originalPath) {
     for (const ChangedFace& face : found.changed) {
-        PrintLine(FacePlace(face.id) + ": " + std::to_string(face.differingPixels) +
-                  (face.differingPixels == 1 ? " pixel differs" : " pixels differ"));
+        PrintLine(FacePlace(face.id) + ": " +
+                  Tr("marvkao", "%n pixel(s) differ", nullptr, face.differingPixels));
     }
     for (const IdRange& range : found.onlyInLonger) {
         for (int id = range.first; id <= range.last; ++id) {
-            PrintLine(FacePlace(id) + ": only in " + Quoted(found.longerPath));
+            PrintLine(FacePlace(id) + ": " +
+                      Fill(Tr("marvkao", "only in %1"), {Quoted(found.longerPath)}));
         }
     }
     const auto noteTrailing = [](std::uint64_t bytes, const std::string& path) {
         if (bytes == 0) return;
-        PrintLine(Quoted(path) + " ends in " + std::to_string(bytes) +
-                  " bytes that make no whole face");
+        PrintLine(Fill(Tr("marvkao", "%1 ends in %2 bytes that make no whole face"),
+                       {Quoted(path), std::to_string(bytes)}));
     };
     noteTrailing(found.currentTrailing, currentPath);
     noteTrailing(found.originalTrailing, originalPath);
@@ -146,18 +149,20 @@ CommandStatus DrawChanges(const Differences& found, const FaceFileStore& current
                           const std::string& from, const std::string& outPath, int scale) {
     if (found.changed.empty()) {
         if (!IsStandardStream(outPath)) {
-            PrintLine("no face that both files hold differs; " + Quoted(outPath) + " not written");
+            PrintLine(Fill(Tr("marvkao", "no face that both files hold differs; %1 not written"),
+                           {Quoted(outPath)}));
         }
         return {};
     }
     constexpr int kTilesPerChange = 3;
     const std::size_t fitting = MaxContactSheetFaces({scale, kTilesPerChange}) / kTilesPerChange;
     if (found.changed.size() > fitting) {
-        return "a picture of " + std::to_string(found.changed.size()) +
-               " changed faces at --scale " + std::to_string(scale) +
-               " would be larger than 32767 pixels; at most " + std::to_string(fitting) +
-               " fit, such as --ids " + std::to_string(found.changed.front().id) + "-" +
-               std::to_string(found.changed[fitting - 1].id);
+        return Fill(Tr("marvkao",
+                       "a picture of %1 changed faces at --scale %2 would be larger "
+                       "than 32767 pixels; at most %3 fit, such as --ids %4-%5"),
+                    {std::to_string(found.changed.size()), std::to_string(scale),
+                     std::to_string(fitting), std::to_string(found.changed.front().id),
+                     std::to_string(found.changed[fitting - 1].id)});
     }
     std::vector<FaceChange> changes;
     changes.reserve(found.changed.size());
@@ -172,8 +177,8 @@ CommandStatus DrawChanges(const Differences& found, const FaceFileStore& current
     if (!sheet) return SheetRefusal(sheet.error(), outPath);
     if (auto written = WriteSheet(sheet.value(), outPath); !written) return written;
     if (!IsStandardStream(outPath)) {
-        PrintLine("drew " + std::to_string(changes.size()) + " changed faces to " +
-                  Quoted(outPath));
+        PrintLine(Fill(Tr("marvkao", "drew %1 changed faces to %2"),
+                       {std::to_string(changes.size()), Quoted(outPath)}));
     }
     return {};
 }
@@ -183,26 +188,26 @@ CommandStatus DrawChanges(const Differences& found, const FaceFileStore& current
 CommandStatus RunDiff(const CommandLine& commandLine) {
     const std::optional<std::string> scale = commandLine.Value("scale");
     const std::optional<std::string> pngPath = commandLine.Value("png");
-    if (scale && !pngPath) return std::string("diff takes --scale only with --png");
+    if (scale && !pngPath) return Tr("marvkao", "diff takes --scale only with --png");
     if (pngPath && IsStandardStream(*pngPath) && FormatOf(commandLine) != OutputFormat::Text) {
-        return std::string(
-            "diff --png - writes the picture to standard output; --format "
-            "cannot share it");
+        return Tr("marvkao",
+                  "diff --png - writes the picture to standard output; --format cannot share it");
     }
     const std::string& currentPath = commandLine.operands[0];
     const std::string from = commandLine.Value("against").value_or(std::string());
     const std::string originalPath = from.empty() ? currentPath + ".bak" : from;
     const auto current = FaceFileStore::Open(currentPath);
     if (!current) {
-        return "cannot read " + Quoted(currentPath) + ": " +
-               SystemReason(current.error().systemError != 0 ? current.error().systemError
-                                                             : EINVAL);
+        return Fill(Tr("marvkao", "cannot read %1: %2"),
+                    {Quoted(currentPath),
+                     SystemReason(current.error().systemError != 0 ? current.error().systemError
+                                                                   : EINVAL)});
     }
     errno = 0;
     const auto copySize = platform::ReadableFileSize(originalPath);
     if (!copySize) {
-        return "cannot read " + Quoted(originalPath) + ": " +
-               LastSystemReason("not a readable file");
+        return Fill(Tr("marvkao", "cannot read %1: %2"),
+                    {Quoted(originalPath), LastSystemReason(Tr("marvkao", "not a readable file"))});
     }
     const int inCopy = static_cast<int>(copySize.value() / kPlanarFaceBytes);
     const int longest = std::max(current.value().Count(), inCopy);

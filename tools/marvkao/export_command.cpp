@@ -9,6 +9,7 @@
 #include "face_output.h"
 #include "face_selection.h"
 #include "progress_line.h"
+#include "run_language.h"
 #include "standard_streams.h"
 
 namespace marvkao::cli {
@@ -26,8 +27,8 @@ std::string ExportFileName(int id, int largestId) {
 CommandStatus MakeFolder(const std::string& folder) {
     errno = 0;
     if (platform::CreateFolders(folder)) return {};
-    return "cannot make the folder " + Quoted(folder) + ": " +
-           LastSystemReason("something else has that name");
+    return Fill(Tr("marvkao", "cannot make the folder %1: %2"),
+                {Quoted(folder), LastSystemReason(Tr("marvkao", "something else has that name"))});
 }
 
 // Every selected face into the folder. Each picture is written whole under a temporary name
@@ -37,14 +38,14 @@ CommandStatus ExportMany(const FaceFileStore& faces, const std::vector<IdRange>&
                          const std::string& folder, bool quiet) {
     if (auto made = MakeFolder(folder); !made) return made;
     const std::size_t total = CountIds(ids);
-    ProgressLine progress("exporting", total, quiet);
+    ProgressLine progress(Tr("marvkao", "exporting"), total, quiet);
     std::size_t done = 0;
     for (const IdRange& range : ids) {
         for (int id = range.first; id <= range.last; ++id) {
             const IndexedFaceImage* face = faces.Picture(id);
             if (face == nullptr) {
-                return "cannot read face " + std::to_string(id) + " of " + Quoted(faces.Path()) +
-                       ": the file ended early";
+                return Fill(Tr("marvkao", "cannot read face %1 of %2: the file ended early"),
+                            {std::to_string(id), Quoted(faces.Path())});
             }
             const std::string path = platform::JoinPath(folder, ExportFileName(id, faces.Count()));
             if (auto saved = WriteFacePicture(*face, path, Durability::Later); !saved) {
@@ -55,11 +56,10 @@ CommandStatus ExportMany(const FaceFileStore& faces, const std::vector<IdRange>&
     }
     errno = 0;
     if (!platform::SyncFileSystemOf(folder)) {
-        return "cannot flush the pictures in " + Quoted(folder) +
-               " to the disk: " + LastSystemReason("the system refused");
+        return Fill(Tr("marvkao", "cannot flush the pictures in %1 to the disk: %2"),
+                    {Quoted(folder), LastSystemReason(Tr("marvkao", "the system refused"))});
     }
-    PrintLine("exported " + std::to_string(total) + (total == 1 ? " face" : " faces") + " to " +
-              Quoted(folder));
+    PrintLine(Fill(Tr("marvkao", "exported %n face(s) to %1", nullptr, total), {Quoted(folder)}));
     return {};
 }
 
@@ -70,11 +70,11 @@ CommandStatus RunExport(const CommandLine& commandLine) {
     const std::string& outPath = commandLine.operands.back();
     const bool selects = SelectsFaces(commandLine);
     if (commandLine.operands.size() == 2 && !selects) {
-        return std::string("export wants an ID, all, --ids or --page; see marvkao help export");
+        return Tr("marvkao", "export wants an ID, all, --ids or --page; see marvkao help export");
     }
     if (commandLine.operands.size() == 3 && selects) {
-        return "export takes either " + Quoted(commandLine.operands[1]) +
-               " or --ids/--page, not both";
+        return Fill(Tr("marvkao", "export takes either %1 or --ids/--page, not both"),
+                    {Quoted(commandLine.operands[1])});
     }
     auto faces = OpenFaceFile(faceFilePath);
     if (!faces) return faces.error();
@@ -90,11 +90,13 @@ CommandStatus RunExport(const CommandLine& commandLine) {
     if (auto named = CheckFacePictureName(outPath); !named) return named;
     const IndexedFaceImage* face = faces.value().Picture(id.value());
     if (face == nullptr) {
-        return "cannot read face " + std::to_string(id.value()) + " of " + Quoted(faceFilePath);
+        return Fill(Tr("marvkao", "cannot read face %1 of %2"),
+                    {std::to_string(id.value()), Quoted(faceFilePath)});
     }
     if (auto saved = WriteFacePicture(*face, outPath); !saved) return saved;
     if (!IsStandardStream(outPath)) {
-        PrintLine("exported face " + std::to_string(id.value()) + " to " + Quoted(outPath));
+        PrintLine(Fill(Tr("marvkao", "exported face %1 to %2"),
+                       {std::to_string(id.value()), Quoted(outPath)}));
     }
     return {};
 }

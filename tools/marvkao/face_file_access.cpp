@@ -6,6 +6,7 @@
 #include "command_table.h"
 #include "facedata/face_names.h"
 #include "messages.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -16,29 +17,49 @@ std::string Because(int systemError) {
 }
 
 std::string BackupRefusal(const FaceFileError& error, const std::string& backup) {
-    const std::string copy = "the backup copy " + Quoted(backup);
-    const std::string nothing = "; nothing written";
+    const std::string copy = Quoted(backup);
     switch (error.what) {
         case FaceFileProblem::BackupEmpty:
-            return copy + " is empty and keeps no face" + nothing;
+            return Fill(Tr("marvkao",
+                           "the backup copy %1 is empty and keeps no face; nothing "
+                           "written"),
+                        {copy});
         case FaceFileProblem::BackupShorter:
-            return copy + " is shorter than the face file" + nothing;
+            return Fill(
+                Tr("marvkao", "the backup copy %1 is shorter than the face file; nothing written"),
+                {copy});
         case FaceFileProblem::BackupIsLink:
-            return copy + " is a symbolic link" + nothing;
+            return Fill(Tr("marvkao", "the backup copy %1 is a symbolic link; nothing written"),
+                        {copy});
         case FaceFileProblem::BackupIsFolder:
-            return copy + " is a folder" + nothing;
+            return Fill(Tr("marvkao", "the backup copy %1 is a folder; nothing written"), {copy});
         case FaceFileProblem::BackupIsSpecial:
-            return copy + " is a named pipe, a device or a socket" + nothing;
+            return Fill(Tr("marvkao",
+                           "the backup copy %1 is a named pipe, a device or a socket; "
+                           "nothing written"),
+                        {copy});
         case FaceFileProblem::BackupIsTheFile:
-            return copy + " is the face file itself" + nothing;
+            return Fill(
+                Tr("marvkao", "the backup copy %1 is the face file itself; nothing written"),
+                {copy});
         case FaceFileProblem::BackupCannotWrite:
-            return "cannot write " + copy + Because(error.systemError) + nothing;
+            return Fill(Tr("marvkao", "cannot write the backup copy %1%2; nothing written"),
+                        {copy, Because(error.systemError)});
         case FaceFileProblem::BackupNotEqual:
-            return copy + " came out unlike the face file (it changed meanwhile) and was removed" +
-                   nothing;
+            return Fill(Tr("marvkao",
+                           "the backup copy %1 came out unlike the face file (it "
+                           "changed meanwhile) and was removed; nothing written"),
+                        {copy});
         default:
-            return "cannot keep " + copy + nothing;
+            return Fill(Tr("marvkao", "cannot keep the backup copy %1; nothing written"), {copy});
     }
+}
+
+// What became of the face a failed write was writing.
+std::string FaceState(const FaceFileError& error) {
+    if (error.intact) return Tr("marvkao", "; the face is whole (the old one was put back)");
+    return Fill(Tr("marvkao", "; face %1 is damaged: write it again or restore it from the backup"),
+                {std::to_string(error.face)});
 }
 
 }  // namespace
@@ -53,71 +74,61 @@ std::string FaceFileRefusal(const FaceFileError& error, const std::string& faceF
                             const std::string& copyPath) {
     const std::string file = Quoted(faceFilePath);
     const std::string copy = Quoted(copyPath.empty() ? faceFilePath + ".bak" : copyPath);
-    const std::string face = "face " + std::to_string(error.face);
+    const std::string face = std::to_string(error.face);
     const std::string reason = Because(error.systemError);
-    const std::string nothing = "; nothing written";
-    const std::string state =
-        error.intact ? "; the face is whole (the old one was put back)"
-                     : "; " + face + " is damaged: write it again or restore it from the backup";
     switch (error.what) {
         case FaceFileProblem::CannotOpen:
-            return "cannot open the face file " + file + reason;
+            return Fill(Tr("marvkao", "cannot open the face file %1%2"), {file, reason});
         case FaceFileProblem::ReadOnly:
-            return "cannot write " + file + reason + nothing;
+            return Fill(Tr("marvkao", "cannot write %1%2; nothing written"), {file, reason});
         case FaceFileProblem::ReadFailed:
-            return "cannot read " + face + " of " + file + reason;
+            return Fill(Tr("marvkao", "cannot read face %1 of %2%3"), {face, file, reason});
         case FaceFileProblem::NoSuchFace:
-            return "there is no " + face + " in " + file + nothing;
+            return Fill(Tr("marvkao", "there is no face %1 in %2; nothing written"), {face, file});
         case FaceFileProblem::FileChanged:
-            return face + " of " + file + " was changed by another program meanwhile" + nothing;
+            return Fill(Tr("marvkao",
+                           "face %1 of %2 was changed by another program meanwhile; "
+                           "nothing written"),
+                        {face, file});
         case FaceFileProblem::WriteFailed:
-            return "writing " + face + " of " + file + " failed" + reason + state;
+            return Fill(Tr("marvkao", "writing face %1 of %2 failed%3%4"),
+                        {face, file, reason, FaceState(error)});
         case FaceFileProblem::SyncFailed:
-            return face + " of " + file + " could not be flushed to the disk" + reason + state;
+            return Fill(Tr("marvkao", "face %1 of %2 could not be flushed to the disk%3%4"),
+                        {face, file, reason, FaceState(error)});
         case FaceFileProblem::BackupMissing:
-            return "cannot read " + copy + ": " + SystemReason(ENOENT);
+            return Fill(Tr("marvkao", "cannot read %1: %2"), {copy, SystemReason(ENOENT)});
         case FaceFileProblem::BackupUnreadable:
-            return "cannot read " + copy + reason;
+            return Fill(Tr("marvkao", "cannot read %1%2"), {copy, reason});
         case FaceFileProblem::NotInBackup:
-            return "there is no " + face + " in " + copy + nothing;
+            return Fill(Tr("marvkao", "there is no face %1 in %2; nothing written"), {face, copy});
         default:
             return BackupRefusal(error, faceFilePath + ".bak");
     }
-}
-
-std::string_view FaceNames::Name(int id) const {
-    const auto found = m_names.find(id);
-    return found != m_names.end() ? std::string_view(found->second) : std::string_view();
-}
-
-std::vector<std::string_view> FaceNames::All() const {
-    std::vector<std::string_view> names;
-    names.reserve(m_names.size());
-    for (const auto& [id, name] : m_names) names.emplace_back(name);
-    return names;
 }
 
 Result<FaceNames, std::string> ReadFaceNames(const std::string& namesPath, int faceCount) {
     errno = 0;
     const auto entries = ReadNamesFile(namesPath);
     if (!entries) {
-        return "cannot read the names file " + Quoted(namesPath) + ": " +
-               LastSystemReason("not a readable file");
+        return Fill(Tr("marvkao", "cannot read the names file %1: %2"),
+                    {Quoted(namesPath), LastSystemReason(Tr("marvkao", "not a readable file"))});
     }
     FaceNames names;
-    for (const FaceNameEntry& entry : entries.value()) {
-        if (entry.id >= 1 && entry.id <= faceCount) names.m_names[entry.id] = entry.name;
-    }
+    names.Set(entries.value(), faceCount);
     return names;
 }
 
 Result<int, std::string> ParseFaceId(const std::string& text, int faceCount,
                                      const std::string& faceFilePath) {
     const std::optional<int> id = ParsePositiveNumber(text);
-    if (!id) return Quoted(text) + " is no face id; ids are decimal numbers from 1";
+    if (!id)
+        return Fill(Tr("marvkao", "%1 is no face id; ids are decimal numbers from 1"),
+                    {Quoted(text)});
     if (*id > faceCount) {
-        return "there is no face " + text + " in " + Quoted(faceFilePath) + ": it holds " +
-               std::to_string(faceCount) + (faceCount == 1 ? " face" : " faces");
+        return Fill(
+            Tr("marvkao", "there is no face %1 in %2: it holds %n face(s)", nullptr, faceCount),
+            {text, Quoted(faceFilePath)});
     }
     return *id;
 }

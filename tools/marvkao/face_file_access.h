@@ -3,11 +3,11 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/result.h"
 #include "facedata/face_file_store.h"
+#include "facedata/face_names.h"
 
 namespace marvkao::cli {
 
@@ -22,15 +22,7 @@ std::string FaceFileRefusal(const FaceFileError& error, const std::string& faceF
                             const std::string& copyPath = {});
 
 // Names by id, from a names list (a later line wins); ids outside 1 ... faceCount name nothing.
-class FaceNames {
-public:
-    std::string_view Name(int id) const;
-    std::vector<std::string_view> All() const;
-
-private:
-    friend Result<FaceNames, std::string> ReadFaceNames(const std::string&, int);
-    std::unordered_map<int, std::string> m_names;
-};
+using FaceNames = FaceNameIndex;
 
 // Reads the names file, or the message that it cannot be read.
 Result<FaceNames, std::string> ReadFaceNames(const std::string& namesPath, int faceCount);

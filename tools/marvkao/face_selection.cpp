@@ -6,6 +6,7 @@
 #include "command_table.h"
 #include "facedata/face_store.h"
 #include "messages.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -16,11 +17,13 @@ Result<IdRange, std::string> ParseRange(std::string_view item, std::string_view 
     const auto last =
         dash == std::string_view::npos ? first : ParsePositiveNumber(item.substr(dash + 1));
     if (!first || !last) {
-        return "--ids wants ids and ranges such as 1-15,31 (ids are numbers from 1), not '" +
-               std::string(whole) + "'";
+        return Fill(Tr("marvkao",
+                       "--ids wants ids and ranges such as 1-15,31 (ids are numbers from 1), "
+                       "not '%1'"),
+                    {whole});
     }
     if (*last < *first) {
-        return "--ids: the range '" + std::string(item) + "' ends before it starts";
+        return Fill(Tr("marvkao", "--ids: the range '%1' ends before it starts"), {item});
     }
     return IdRange{*first, *last};
 }
@@ -62,15 +65,16 @@ Result<std::vector<IdRange>, std::string> SelectedFaces(const CommandLine& comma
                                                         int faceCount,
                                                         const std::string& faceFilePath) {
     if (commandLine.Has("ids") && commandLine.Has("page")) {
-        return std::string("--ids and --page cannot be given together");
+        return Tr("marvkao", "--ids and --page cannot be given together");
     }
-    const std::string holds = Quoted(faceFilePath) + " holds " + std::to_string(faceCount) +
-                              (faceCount == 1 ? " face" : " faces");
+    const std::string holds =
+        Fill(Tr("marvkao", "%1 holds %n face(s)", nullptr, faceCount), {Quoted(faceFilePath)});
     if (const auto page = commandLine.Value("page")) {
         const int number = ParsePositiveNumber(*page).value_or(0);
         if (number > PageCountFor(static_cast<std::size_t>(faceCount))) {
-            return "there is no page " + *page + ": " + holds + " (" +
-                   std::to_string(PageCountFor(static_cast<std::size_t>(faceCount))) + " pages)";
+            return Fill(
+                Tr("marvkao", "there is no page %1: %2 (%3 pages)"),
+                {*page, holds, std::to_string(PageCountFor(static_cast<std::size_t>(faceCount)))});
         }
         const int first = FaceIdAt(number, 0);
         return std::vector<IdRange>{{first, std::min(faceCount, first + FacesPerPage - 1)}};
@@ -79,7 +83,8 @@ Result<std::vector<IdRange>, std::string> SelectedFaces(const CommandLine& comma
         auto ranges = ParseIdRanges(*ids);
         if (!ranges) return ranges.error();
         if (ranges.value().back().last > faceCount) {
-            return "there is no face " + std::to_string(ranges.value().back().last) + ": " + holds;
+            return Fill(Tr("marvkao", "there is no face %1: %2"),
+                        {std::to_string(ranges.value().back().last), holds});
         }
         return ranges;
     }

@@ -7,6 +7,7 @@
 #include "imageio/picture_conversion.h"
 #include "messages.h"
 #include "picture_messages.h"
+#include "run_language.h"
 #include "standard_streams.h"
 
 namespace marvkao::cli {
@@ -44,8 +45,7 @@ std::optional<FrameRect> ParseCrop(std::string_view text) {
 }
 
 std::string Refused(std::string_view option, std::string_view wanted, std::string_view value) {
-    return "--" + std::string(option) + " wants " + std::string(wanted) + ", not '" +
-           std::string(value) + "'";
+    return Fill(Tr("marvkao", "--%1 wants %2, not '%3'"), {option, wanted, value});
 }
 
 int Number(const CommandLine& commandLine, std::string_view option, int fallback) {
@@ -62,39 +62,43 @@ std::string CropText(const FrameRect& frame) {
 
 std::optional<std::string> CheckCrop(std::string_view value) {
     if (ParseCrop(value)) return std::nullopt;
-    return Refused("crop", "X,Y,W,H (whole numbers, width and height above 0)", value);
+    return Refused("crop", Tr("marvkao", "X,Y,W,H (whole numbers, width and height above 0)"),
+                   value);
 }
 
 std::optional<std::string> CheckMatch(std::string_view value) {
     if (ColourMatchNamed(value)) return std::nullopt;
-    return Refused("match", "de2000, lab or rgb", value);
+    return Refused("match", Tr("marvkao", "de2000, lab or rgb"), value);
 }
 
 std::optional<std::string> CheckDither(std::string_view value) {
     if (DitheringNamed(value)) return std::nullopt;
-    return Refused("dither", "none, atkinson, fs, jjn, bayer4 or bayer8", value);
+    return Refused("dither", Tr("marvkao", "none, atkinson, fs, jjn, bayer4 or bayer8"), value);
 }
 
 std::optional<std::string> CheckStrength(std::string_view value) {
     if (InRange(value, 0, 100)) return std::nullopt;
-    return Refused("strength", "a whole number from 0 to 100", value);
+    return Refused("strength", Tr("marvkao", "a whole number from 0 to 100"), value);
 }
 
 std::optional<std::string> CheckAdjustment(std::string_view value) {
     if (InRange(value, -100, 100)) return std::nullopt;
-    return "--brightness, --contrast and --saturation want a whole number from -100 to 100, "
-           "not '" +
-           std::string(value) + "'";
+    return Fill(Tr("marvkao",
+                   "--brightness, --contrast and --saturation want a whole number "
+                   "from -100 to 100, not '%1'"),
+                {value});
 }
 
 Result<std::optional<FitRequest>, std::string> ReadFitRequest(const CommandLine& commandLine) {
     if (!commandLine.Has("fit")) {
         for (const std::string_view option : kFitOptions) {
-            if (commandLine.Has(option)) return "--" + std::string(option) + " needs --fit";
+            if (commandLine.Has(option)) {
+                return Fill(Tr("marvkao", "--%1 needs --fit"), {option});
+            }
         }
         return std::optional<FitRequest>();
     }
-    if (commandLine.Has("map")) return std::string("--map and --fit cannot go together");
+    if (commandLine.Has("map")) return Tr("marvkao", "--map and --fit cannot go together");
     FitRequest request;
     if (const auto crop = commandLine.Value("crop")) request.crop = ParseCrop(*crop);
     ConversionSettings& settings = request.settings;
@@ -123,27 +127,32 @@ Result<IndexedFaceImage, std::string> FitPicture(const std::string& picturePath,
     const FrameRect frame = request.crop.value_or(DefaultFrame(source.value()));
     if (!FrameFits(frame, source.value())) {
         const QSize size = source.value().fullSize;
-        return "--crop " + CropText(frame) + " does not lie inside " + Quoted(picturePath) + " (" +
-               std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels)";
+        return Fill(Tr("marvkao", "--crop %1 does not lie inside %2 (%3 x %4 pixels)"),
+                    {CropText(frame), Quoted(picturePath), std::to_string(size.width()),
+                     std::to_string(size.height())});
     }
     return ConvertSource(source.value(), frame, request.settings);
 }
 
 std::string FitNote(const FitRequest& request) {
     const ConversionSettings& settings = request.settings;
-    std::string note = "fitted (" +
-                       (request.crop ? "frame " + CropText(*request.crop) : "centred frame") +
-                       ", match " + std::string(ColourMatchName(settings.match)) + ", dither " +
-                       std::string(DitheringName(settings.dithering));
+    const std::string frame = request.crop
+                                  ? Fill(Tr("marvkao", "frame %1"), {CropText(*request.crop)})
+                                  : Tr("marvkao", "centred frame");
+    std::string dithering(DitheringName(settings.dithering));
     if (settings.dithering != Dithering::None) {
-        note += " at " + std::to_string(settings.strength) + "%";
+        dithering =
+            Fill(Tr("marvkao", "%1 at %2%"), {dithering, std::to_string(settings.strength)});
     }
+    std::string adjustments;
     if (!settings.adjustments.IsNeutral()) {
-        note += ", brightness " + std::to_string(settings.adjustments.brightness) + ", contrast " +
-                std::to_string(settings.adjustments.contrast) + ", saturation " +
-                std::to_string(settings.adjustments.saturation);
+        adjustments = Fill(Tr("marvkao", ", brightness %1, contrast %2, saturation %3"),
+                           {std::to_string(settings.adjustments.brightness),
+                            std::to_string(settings.adjustments.contrast),
+                            std::to_string(settings.adjustments.saturation)});
     }
-    return note + ")";
+    return Fill(Tr("marvkao", "fitted (%1, match %2, dither %3%4)"),
+                {frame, ColourMatchName(settings.match), dithering, adjustments});
 }
 
 }  // namespace marvkao::cli

@@ -10,6 +10,7 @@
 #include "imageio/face_picture_load.h"
 #include "picture/bitmap_import.h"
 #include "picture_messages.h"
+#include "run_language.h"
 #include "standard_streams.h"
 
 namespace marvkao::cli {
@@ -24,19 +25,22 @@ struct PreparedPicture {
 std::string BitmapRefusal(BitmapError error, const std::string& picturePath) {
     switch (error) {
         case BitmapError::CannotOpen:
-            return "cannot open the picture " + Quoted(picturePath) + ": " +
-                   LastSystemReason("not a readable file");
+            return Fill(
+                Tr("marvkao", "cannot open the picture %1: %2"),
+                {Quoted(picturePath), LastSystemReason(Tr("marvkao", "not a readable file"))});
         case BitmapError::UnsupportedFormat:
-            return Quoted(picturePath) +
-                   " is refused: an unsupported format (its bitmap headers or pixels cannot be "
-                   "read)";
+            return Fill(Tr("marvkao",
+                           "%1 is refused: an unsupported format (its bitmap headers or "
+                           "pixels cannot be read)"),
+                        {Quoted(picturePath)});
         case BitmapError::UnsupportedImage:
-            return Quoted(picturePath) +
-                   " is refused: an image of an unsupported form (not an uncompressed 64 x 80 "
-                   "bitmap with 8 bits per pixel and 8 colours used; --map takes any 64 x 80 "
-                   "picture)";
+            return Fill(Tr("marvkao",
+                           "%1 is refused: an image of an unsupported form (not an "
+                           "uncompressed 64 x 80 bitmap with 8 bits per pixel and 8 "
+                           "colours used; --map takes any 64 x 80 picture)"),
+                        {Quoted(picturePath)});
     }
-    return "the picture " + Quoted(picturePath) + " is refused";
+    return Fill(Tr("marvkao", "the picture %1 is refused"), {Quoted(picturePath)});
 }
 
 // The bytes of a picture given as "-": standard input.
@@ -113,8 +117,9 @@ CommandStatus RunImport(const CommandLine& commandLine) {
     if (const auto written = store.Write(id.value(), record, now.value()); !written) {
         return FaceFileRefusal(written.error(), faceFilePath);
     }
-    std::string report = "imported " + Quoted(picturePath) + " as face " +
-                         std::to_string(id.value()) + " of " + Quoted(faceFilePath);
+    std::string report =
+        Fill(Tr("marvkao", "imported %1 as face %2 of %3"),
+             {Quoted(picturePath), std::to_string(id.value()), Quoted(faceFilePath)});
     if (!picture.value().note.empty()) report += "; " + picture.value().note;
     PrintLine(report);
     return {};

@@ -6,8 +6,10 @@
 
 #include "commands.h"
 #include "face_file_access.h"
+#include "facedata/face_store.h"
 #include "imageio/face_name_text.h"
 #include "output_format.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -42,7 +44,7 @@ std::string JsonLine(const ListRow& row, bool last) {
 void PrintHeader(OutputFormat format) {
     switch (format) {
         case OutputFormat::Text:
-            PrintLine("     id  page slot      offset  name");
+            PrintLine(Tr("marvkao", "     id  page slot      offset  name"));
             break;
         case OutputFormat::Tsv:
             PrintLine("id\tpage\tslot\toffset\tname");
@@ -64,7 +66,7 @@ Result<NamedFaces, std::string> OpenNamedFaces(const CommandLine& commandLine) {
         if (!read) return read.error();
         named.names = std::move(read).value();
     }
-    named.encoding = DetectNameEncoding(named.names.All());
+    named.encoding = DetectNameEncoding(named.names.Names());
     return named;
 }
 

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTranslator>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "commands.h"
 #include "common/platform.h"
 #include "common/version.h"
+#include "run_language.h"
 #include "usage_text.h"
 
 namespace {
@@ -45,20 +45,13 @@ std::unique_ptr<QCoreApplication> MakeApplication(const CommandLine& commandLine
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// The tool speaks English; its translation gives counted texts their plural forms ("1 pixel",
-// "4 pixels").
-void InstallTextForms(QTranslator& translator) {
-    if (translator.load(QStringLiteral(":/i18n/marvkao_en.qm"))) {
-        QCoreApplication::installTranslator(&translator);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     // UTF-8 on Windows from the wide command line (a Korean folder name survives), the bytes as
     // given elsewhere.
     const std::vector<std::string> arguments = marvkao::platform::CommandLineArguments(argc, argv);
+    marvkao::cli::ChooseLanguage();
     const auto commandLine = marvkao::cli::ParseCommandLine(arguments);
     if (!commandLine) {
         const marvkao::cli::CommandLineFault fault = commandLine.error();
@@ -81,8 +74,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const auto application = MakeApplication(commandLine.value(), qtArgc, qtArgv);
-    QTranslator textForms;
-    InstallTextForms(textForms);
+    marvkao::cli::InstallQtLanguage();
     const marvkao::cli::CommandStatus outcome =
         commandLine.value().command->run(commandLine.value());
     if (!outcome) {

@@ -7,6 +7,7 @@
 #include "pack/pack_rules.h"
 #include "pack_commands.h"
 #include "pack_files.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -29,13 +30,13 @@ std::string Joined(const std::vector<FacePack>& packs, std::string PackInfo::*fi
 
 CommandStatus RunMerge(const CommandLine& commandLine) {
     const auto outPath = commandLine.Value("output");
-    if (!outPath) return std::string("merge needs -o OUT.mkpack");
+    if (!outPath) return Tr("marvkao", "merge needs -o OUT.mkpack");
     const std::string prefer = commandLine.Value("prefer").value_or("");
     std::vector<FacePack> packs;
     std::vector<std::vector<PackFace>> faces;
     for (const std::string& path : commandLine.operands) {
         auto pack = LoadPack(path);
-        if (!pack) return pack.error() + "; nothing written";
+        if (!pack) return pack.error() + Tr("marvkao", "; nothing written");
         faces.push_back(pack.value().faces);
         packs.push_back(std::move(pack).value());
     }
@@ -47,11 +48,12 @@ CommandStatus RunMerge(const CommandLine& commandLine) {
         for (const MergeConflict& conflict : merged.conflicts) {
             PrintLine(FaceLabel(conflict.face) + ": " +
                       (conflict.kind == MergeConflictKind::DifferentBase
-                           ? "the packs start from different faces"
-                           : "the packs make different faces (--prefer first|last chooses)"));
+                           ? Tr("marvkao", "the packs start from different faces")
+                           : Tr("marvkao",
+                                "the packs make different faces (--prefer first|last chooses)")));
         }
-        PrintLine(std::to_string(merged.conflicts.size()) + " faces in conflict; " +
-                  Quoted(*outPath) + " not written");
+        PrintLine(Fill(Tr("marvkao", "%1 faces in conflict; %2 not written"),
+                       {std::to_string(merged.conflicts.size()), Quoted(*outPath)}));
         return CommandStatus::SucceededWith(kPackConflictStatus);
     }
     FacePack result;
@@ -63,8 +65,9 @@ CommandStatus RunMerge(const CommandLine& commandLine) {
     result.info.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     result.info.programVersion = "marvkao " + std::string(kVersion);
     if (auto saved = SavePack(result, *outPath); !saved) return saved;
-    PrintLine("merged " + std::to_string(packs.size()) + " packs, " +
-              std::to_string(result.faces.size()) + " faces, into " + Quoted(*outPath));
+    PrintLine(Fill(
+        Tr("marvkao", "merged %1 packs, %2 faces, into %3"),
+        {std::to_string(packs.size()), std::to_string(result.faces.size()), Quoted(*outPath)}));
     return {};
 }
 

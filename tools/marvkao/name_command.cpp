@@ -9,6 +9,7 @@
 #include "facedata/face_names_edit.h"
 #include "imageio/face_name_text.h"
 #include "picture/names_list_write.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 
@@ -17,49 +18,55 @@ namespace {
 std::string RefusalText(NamesEditError error) {
     switch (error) {
         case NamesEditError::EmptyName:
-            return "a name cannot be empty";
+            return Tr("marvkao", "a name cannot be empty");
         case NamesEditError::WhiteSpaceInName:
-            return "a name cannot hold white space: the game reads the name up to it";
+            return Tr("marvkao",
+                      "a name cannot hold white space: the game reads the name up to it");
         case NamesEditError::EqualsInName:
-            return "a name cannot hold \"=\": the game reads it as the end of the name";
+            return Tr("marvkao",
+                      "a name cannot hold \"=\": the game reads it as the end of the name");
         case NamesEditError::ControlInName:
-            return "a name cannot hold control characters";
+            return Tr("marvkao", "a name cannot hold control characters");
         case NamesEditError::NotEncodable:
-            return "the name has a character that code page 949 cannot hold";
+            return Tr("marvkao", "the name has a character that code page 949 cannot hold");
         case NamesEditError::NameTooLong:
-            return "the name is too long: a line of the names list holds at most " +
-                   std::to_string(kNamesPieceBytes) + " bytes with its line end";
+            return Fill(Tr("marvkao",
+                           "the name is too long: a line of the names list holds at most "
+                           "%1 bytes with its line end"),
+                        {std::to_string(kNamesPieceBytes)});
         case NamesEditError::InvalidId:
-            return "a face id is a number from 1";
+            return Tr("marvkao", "a face id is a number from 1");
         case NamesEditError::SharedLine:
-            return "the face is named on a long line that names other faces too";
+            return Tr("marvkao", "the face is named on a long line that names other faces too");
         case NamesEditError::NotReadBack:
-            return "the changed names list would not read back as meant";
+            return Tr("marvkao", "the changed names list would not read back as meant");
     }
-    return "the name cannot be written";
+    return Tr("marvkao", "the name cannot be written");
 }
 
 std::string WriteFailureText(NamesWriteError error, const std::string& path) {
     switch (error) {
         case NamesWriteError::Missing:
-            return "there is no names file " + Quoted(path);
+            return Fill(Tr("marvkao", "there is no names file %1"), {Quoted(path)});
         case NamesWriteError::Unreadable:
-            return "cannot read the names file " + Quoted(path);
+            return Fill(Tr("marvkao", "cannot read the names file %1"), {Quoted(path)});
         case NamesWriteError::ReadOnly:
-            return "the names file " + Quoted(path) + " is read-only";
+            return Fill(Tr("marvkao", "the names file %1 is read-only"), {Quoted(path)});
         case NamesWriteError::BackupFailed:
-            return "cannot make the copy " + Quoted(path + ".bak") + "; nothing written";
+            return Fill(Tr("marvkao", "cannot make the copy %1; nothing written"),
+                        {Quoted(path + ".bak")});
         case NamesWriteError::CannotWrite:
-            return "cannot write the names file " + Quoted(path) + "; it is unchanged";
+            return Fill(Tr("marvkao", "cannot write the names file %1; it is unchanged"),
+                        {Quoted(path)});
     }
-    return "cannot write the names file " + Quoted(path);
+    return Fill(Tr("marvkao", "cannot write the names file %1"), {Quoted(path)});
 }
 
 Result<std::int32_t, std::string> ParseId(const std::string& text) {
     std::int32_t id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || id < 1) {
-        return "'" + text + "' is no face id; ids are numbers from 1";
+        return Fill(Tr("marvkao", "'%1' is no face id; ids are numbers from 1"), {text});
     }
     return id;
 }
@@ -69,8 +76,8 @@ CommandStatus ChangeList(const CommandLine& commandLine, const std::string& list
                          std::string& changed) {
     const bool remove = commandLine.Has("remove");
     if (remove != (commandLine.operands.size() == 2)) {
-        return std::string(remove ? "name --remove ID takes no NAME"
-                                  : "usage: marvkao name NAMESFILE ID NAME (or --remove ID)");
+        return remove ? Tr("marvkao", "name --remove ID takes no NAME")
+                      : Tr("marvkao", "usage: marvkao name NAMESFILE ID NAME (or --remove ID)");
     }
     const auto result = [&]() -> Result<std::string, NamesEditError> {
         if (remove) return RemoveNameFromList(list, id);
@@ -95,17 +102,20 @@ CommandStatus RunName(const CommandLine& commandLine) {
     if (const auto asked = ChangeList(commandLine, list.value(), id.value(), changed); !asked) {
         return asked;
     }
-    const std::string face = "face " + std::to_string(id.value());
+    const std::string face = std::to_string(id.value());
     if (changed == list.value()) {
-        PrintLine(face + (commandLine.Has("remove") ? " has no name" : " already has that name") +
-                  "; nothing written");
+        PrintLine(Fill(commandLine.Has("remove")
+                           ? Tr("marvkao", "face %1 has no name; nothing written")
+                           : Tr("marvkao", "face %1 already has that name; nothing written"),
+                       {face}));
         return {};
     }
     if (const auto written = WriteNamesList(path, changed); !written) {
         return WriteFailureText(written.error(), path);
     }
-    PrintLine(commandLine.Has("remove") ? face + " has no name now"
-                                        : face + " is named " + commandLine.operands[2]);
+    PrintLine(commandLine.Has("remove")
+                  ? Fill(Tr("marvkao", "face %1 has no name now"), {face})
+                  : Fill(Tr("marvkao", "face %1 is named %2"), {face, commandLine.operands[2]}));
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "facedata/face_source.h"
 #include "pack_commands.h"
 #include "pack_files.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -35,7 +36,8 @@ Result<std::set<int>, std::string> ParseIdList(const std::string& text) {
         const auto first = Number(item.substr(0, dash));
         const auto last = dash == std::string_view::npos ? first : Number(item.substr(dash + 1));
         if (!first || !last || *last < *first || *last - *first > int{kMaxPackFaces}) {
-            return "--ids wants ids and ranges such as 1,5,10-20, not '" + text + "'";
+            return Fill(Tr("marvkao", "--ids wants ids and ranges such as 1,5,10-20, not '%1'"),
+                        {text});
         }
         for (int id = *first; id <= *last; ++id) ids.insert(id);
         if (comma == std::string_view::npos) break;
@@ -47,7 +49,7 @@ Result<std::set<int>, std::string> ParseIdList(const std::string& text) {
 Result<PackNames, std::string> ReadNames(const std::optional<std::string>& path) {
     if (!path) return PackNames{};
     auto names = ReadPackNames(*path);
-    if (!names) return "cannot read the names file " + Quoted(*path);
+    if (!names) return Fill(Tr("marvkao", "cannot read the names file %1"), {Quoted(*path)});
     return std::move(*names);
 }
 
@@ -69,7 +71,8 @@ CommandStatus CollectChanges(const FaceSource& source, const PackRequest& reques
                                      ? SourceFileForLabel(*request.againstDir, source.label)
                                      : store.value().BackupPath();
     if (!FileExists(basePath)) {
-        PrintLine(Quoted(path) + ": no " + Quoted(basePath) + " to compare with; left out");
+        PrintLine(Fill(Tr("marvkao", "%1: no %2 to compare with; left out"),
+                       {Quoted(path), Quoted(basePath)}));
         return {};
     }
     int onlyHere = 0;
@@ -86,8 +89,8 @@ CommandStatus CollectChanges(const FaceSource& source, const PackRequest& reques
         store.value().ForEachChangedAgainstBackup(1, store.value().Count(), visit, basePath);
     if (!compared) return FaceFileFailure(compared.error(), path);
     if (onlyHere > 0) {
-        PrintLine(Quoted(path) + ": " + std::to_string(onlyHere) + " faces that " +
-                  Quoted(basePath) + " does not hold were left out");
+        PrintLine(Fill(Tr("marvkao", "%1: %2 faces that %3 does not hold were left out"),
+                       {Quoted(path), std::to_string(onlyHere), Quoted(basePath)}));
     }
     return {};
 }
@@ -108,13 +111,13 @@ CommandStatus RunPack(const CommandLine& commandLine) {
     FacePack pack;
     for (const FaceSource& source : FaceSources) {
         if (auto collected = CollectChanges(source, request, pack.faces); !collected) {
-            return collected.error() + "; nothing written";
+            return collected.error() + Tr("marvkao", "; nothing written");
         }
     }
     const std::string& outPath = commandLine.operands[1];
     if (pack.faces.empty()) {
-        return "no face of " + Quoted(request.gameDir) + " differs; " + Quoted(outPath) +
-               " not written";
+        return Fill(Tr("marvkao", "no face of %1 differs; %2 not written"),
+                    {Quoted(request.gameDir), Quoted(outPath)});
     }
     SortPackFaces(pack.faces);
     pack.info.title = commandLine.Value("title").value_or("");
@@ -123,8 +126,8 @@ CommandStatus RunPack(const CommandLine& commandLine) {
     pack.info.programVersion = "marvkao " + std::string(kVersion);
     pack.info.nameEncoding = request.names.encoding;
     if (auto saved = SavePack(pack, outPath); !saved) return saved;
-    PrintLine("packed " + std::to_string(pack.faces.size()) +
-              (pack.faces.size() == 1 ? " face" : " faces") + " into " + Quoted(outPath));
+    PrintLine(Fill(Tr("marvkao", "packed %n face(s) into %1", nullptr, pack.faces.size()),
+                   {Quoted(outPath)}));
     return {};
 }
 

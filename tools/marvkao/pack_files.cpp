@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_files.h"
+#include "run_language.h"
 
 #include <cstring>
 
@@ -12,33 +13,40 @@ namespace {
 std::string PackProblemText(const PackError& error) {
     switch (error.what) {
         case PackProblem::NotZip:
-            return "not a face pack (not a ZIP archive, or one cut short)";
+            return Tr("marvkao", "not a face pack (not a ZIP archive, or one cut short)");
         case PackProblem::Damaged:
-            return "the archive is damaged or cut short" +
-                   (error.detail.empty() ? std::string() : " (entry " + error.detail + ")");
+            if (error.detail.empty()) return Tr("marvkao", "the archive is damaged or cut short");
+            return Fill(Tr("marvkao", "the archive is damaged or cut short (entry %1)"),
+                        {error.detail});
         case PackProblem::MissingEntry:
-            return "the archive has no entry " + error.detail;
+            return Fill(Tr("marvkao", "the archive has no entry %1"), {error.detail});
         case PackProblem::EntryTooLarge:
-            return "the entry " + error.detail + " is larger than a pack allows";
+            return Fill(Tr("marvkao", "the entry %1 is larger than a pack allows"), {error.detail});
         case PackProblem::ManifestNotJson:
-            return "manifest.json is not a JSON object";
+            return Tr("marvkao", "manifest.json is not a JSON object");
         case PackProblem::NotOurFormat:
-            return "manifest.json is not the manifest of a face pack";
+            return Tr("marvkao", "manifest.json is not the manifest of a face pack");
         case PackProblem::NewerVersion:
-            return "the pack has format version " + error.detail + "; this program reads version " +
-                   std::to_string(kPackFormatVersion) + " (a newer marvkao is needed)";
+            return Fill(Tr("marvkao",
+                           "the pack has format version %1; this program reads version "
+                           "%2 (a newer marvkao is needed)"),
+                        {error.detail, std::to_string(kPackFormatVersion)});
         case PackProblem::BadManifest:
-            return "manifest.json: the field " + error.detail + " is missing or wrong";
+            return Fill(Tr("marvkao", "manifest.json: the field %1 is missing or wrong"),
+                        {error.detail});
         case PackProblem::TooManyFaces:
-            return "the pack lists more than " + std::to_string(kMaxPackFaces) + " faces";
+            return Fill(Tr("marvkao", "the pack lists more than %1 faces"),
+                        {std::to_string(kMaxPackFaces)});
         case PackProblem::DuplicateFace:
-            return "the pack lists face " + error.detail + " twice";
+            return Fill(Tr("marvkao", "the pack lists face %1 twice"), {error.detail});
         case PackProblem::WrongRecordSize:
-            return "the entry " + error.detail + " does not hold one 1920-byte record per face";
+            return Fill(Tr("marvkao", "the entry %1 does not hold one 1920-byte record per face"),
+                        {error.detail});
         case PackProblem::HashMismatch:
-            return "a record of face " + error.detail + " does not match its SHA-256";
+            return Fill(Tr("marvkao", "a record of face %1 does not match its SHA-256"),
+                        {error.detail});
     }
-    return "not a face pack";
+    return Tr("marvkao", "not a face pack");
 }
 
 }  // namespace
@@ -49,11 +57,13 @@ Result<FacePack, std::string> LoadPack(const std::string& path) {
     const PackLoadError& error = pack.error();
     switch (error.kind) {
         case PackLoadError::TooLarge:
-            return "cannot read the pack " + Quoted(path) + ": larger than a pack can be";
+            return Fill(Tr("marvkao", "cannot read the pack %1: larger than a pack can be"),
+                        {Quoted(path)});
         case PackLoadError::Unreadable:
-            return "cannot read the pack " + Quoted(path) + ": " +
-                   (error.systemError != 0 ? SystemReason(error.systemError)
-                                           : std::string("not a readable file"));
+            return Fill(
+                Tr("marvkao", "cannot read the pack %1: %2"),
+                {Quoted(path), error.systemError != 0 ? SystemReason(error.systemError)
+                                                      : Tr("marvkao", "not a readable file")});
         case PackLoadError::NotAPack:
             break;
     }
@@ -64,13 +74,13 @@ CommandStatus SavePack(const FacePack& pack, const std::string& path) {
     const auto saved = SaveFacePackFile(pack, path);
     if (saved) return {};
     if (saved.error().archiveFailed) {
-        return "cannot make the pack archive; " + Quoted(path) + " not written";
+        return Fill(Tr("marvkao", "cannot make the pack archive; %1 not written"), {Quoted(path)});
     }
-    return "cannot write " + Quoted(path) + ": " + ToUtf8(saved.error().reason);
+    return Fill(Tr("marvkao", "cannot write %1: %2"), {Quoted(path), ToUtf8(saved.error().reason)});
 }
 
 std::string FaceLabel(const PackFace& face) {
-    std::string label = face.file + " face " + std::to_string(face.id);
+    std::string label = Fill(Tr("marvkao", "%1 face %2"), {face.file, std::to_string(face.id)});
     if (!face.name.empty()) label += " (" + face.name + ")";
     return label;
 }
@@ -86,32 +96,36 @@ std::string FaceFileFailure(const FaceFileError& error, const std::string& path)
     std::string text;
     switch (error.what) {
         case FaceFileProblem::CannotOpen:
-            text = "cannot open " + Quoted(path);
+            text = Fill(Tr("marvkao", "cannot open %1"), {Quoted(path)});
             break;
         case FaceFileProblem::ReadOnly:
-            text = "cannot open " + Quoted(path) + " for writing";
+            text = Fill(Tr("marvkao", "cannot open %1 for writing"), {Quoted(path)});
             break;
         case FaceFileProblem::ReadFailed:
-            text = "cannot read " + Quoted(path);
+            text = Fill(Tr("marvkao", "cannot read %1"), {Quoted(path)});
             break;
         case FaceFileProblem::FileChanged:
-            text = "face " + std::to_string(error.face) + " of " + Quoted(path) +
-                   " was changed by another program meanwhile";
+            text = Fill(Tr("marvkao", "face %1 of %2 was changed by another program meanwhile"),
+                        {std::to_string(error.face), Quoted(path)});
             break;
         case FaceFileProblem::WriteFailed:
         case FaceFileProblem::SyncFailed:
-            text = "writing face " + std::to_string(error.face) + " of " + Quoted(path) + " failed";
-            if (!error.intact) text += " and the face is damaged";
+            text = Fill(error.intact
+                            ? Tr("marvkao", "writing face %1 of %2 failed")
+                            : Tr("marvkao", "writing face %1 of %2 failed and the face is damaged"),
+                        {std::to_string(error.face), Quoted(path)});
             break;
         case FaceFileProblem::NoSuchFace:
         case FaceFileProblem::NotInBackup:
-            text = "there is no face " + std::to_string(error.face) + " in " + Quoted(path);
+            text = Fill(Tr("marvkao", "there is no face %1 in %2"),
+                        {std::to_string(error.face), Quoted(path)});
             break;
         default:
-            text = "cannot make or use the backup copy " + Quoted(path + ".bak");
+            text = Fill(Tr("marvkao", "cannot make or use the backup copy %1"),
+                        {Quoted(path + ".bak")});
             break;
     }
-    if (error.systemError != 0) text += ": " + std::string(std::strerror(error.systemError));
+    if (error.systemError != 0) text += ": " + SystemReason(error.systemError);
     return text;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_game_plan.h"
+#include "run_language.h"
 
 #include "pack_files.h"
 
@@ -40,13 +41,16 @@ Result<GamePlan, std::string> PlanAgainstGame(const FacePack& pack, const std::s
 std::string ProblemLine(const PlannedFace& planned, PackDirection direction) {
     const std::string label = FaceLabel(*planned.face);
     if (planned.action == FaceAction::Conflict) {
-        return label + ": changed here since the pack was " +
-               (direction == PackDirection::Apply ? "made" : "applied");
+        return label + ": " +
+               (direction == PackDirection::Apply
+                    ? Tr("marvkao", "changed here since the pack was made")
+                    : Tr("marvkao", "changed here since the pack was applied"));
     }
     if (planned.facesInFile < 0)
-        return label + ": refused: " + Quoted(planned.path) + " is missing";
-    return label + ": refused: " + Quoted(planned.path) + " holds only " +
-           std::to_string(planned.facesInFile) + " faces";
+        return label + ": " + Fill(Tr("marvkao", "refused: %1 is missing"), {Quoted(planned.path)});
+    return label + ": " +
+           Fill(Tr("marvkao", "refused: %1 holds only %2 faces"),
+                {Quoted(planned.path), std::to_string(planned.facesInFile)});
 }
 
 }  // namespace marvkao::cli

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_messages.h"
 
-#include <QCoreApplication>
-#include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "common/platform.h"
 #include "messages.h"
+#include "run_language.h"
 #include "standard_streams.h"
 
 namespace marvkao::cli {
@@ -32,50 +30,41 @@ Result<FacePaletteMapping, std::string> ReadAnyPicture(const std::string& pictur
 std::string PictureLoadRefusal(const PictureLoadError& error, const std::string& picturePath) {
     switch (error.problem) {
         case PictureLoadProblem::CannotOpen:
-            return "cannot open the picture " + Quoted(picturePath) + ": " + ToUtf8(error.detail);
+            return Fill(Tr("marvkao", "cannot open the picture %1: %2"),
+                        {Quoted(picturePath), ToUtf8(error.detail)});
         case PictureLoadProblem::NotAPicture:
-            return Quoted(picturePath) + " is no picture that can be read (" +
-                   ToUtf8(error.detail) + ")";
+            return Fill(Tr("marvkao", "%1 is no picture that can be read (%2)"),
+                        {Quoted(picturePath), ToUtf8(error.detail)});
         case PictureLoadProblem::WrongSize:
-            return Quoted(picturePath) + " is " + std::to_string(error.actualSize.width()) + " x " +
-                   std::to_string(error.actualSize.height()) + " pixels; a face is 64 x 80";
+            return Fill(Tr("marvkao", "%1 is %2 x %3 pixels; a face is 64 x 80"),
+                        {Quoted(picturePath), std::to_string(error.actualSize.width()),
+                         std::to_string(error.actualSize.height())});
         case PictureLoadProblem::TooLarge:
-            return Quoted(picturePath) + " is refused: its header says " +
-                   std::to_string(error.actualSize.width()) + " x " +
-                   std::to_string(error.actualSize.height()) +
-                   " pixels, more than the 100 megapixels a picture may have";
+            return Fill(Tr("marvkao",
+                           "%1 is refused: its header says %2 x %3 pixels, more than "
+                           "the 100 megapixels a picture may have"),
+                        {Quoted(picturePath), std::to_string(error.actualSize.width()),
+                         std::to_string(error.actualSize.height())});
     }
-    return "the picture " + Quoted(picturePath) + " cannot be read";
+    return Fill(Tr("marvkao", "the picture %1 cannot be read"), {Quoted(picturePath)});
 }
-
-namespace {
-
-// QCoreApplication::translate takes an int; no count of pixels comes near its limit.
-int CountForText(std::size_t count) {
-    return static_cast<int>(
-        std::min<std::size_t>(count, static_cast<std::size_t>(std::numeric_limits<int>::max())));
-}
-
-}  // namespace
 
 // The translation chooses the plural form for %n.
 std::string ApproximatedPixelsNote(std::size_t count) {
-    return ToUtf8(QCoreApplication::translate("marvkao",
-                                              "%n pixel(s) approximated to the nearest face colour",
-                                              nullptr, CountForText(count)));
+    return Tr("marvkao", "%n pixel(s) approximated to the nearest face colour", nullptr, count);
 }
 
 std::string PixelsAboveSevenNote(std::size_t count) {
-    return ToUtf8(QCoreApplication::translate(
-        "marvkao", "%n pixel(s) had values above 7 and were written as colour 0", nullptr,
-        CountForText(count)));
+    return Tr("marvkao", "%n pixel(s) had values above 7 and were written as colour 0", nullptr,
+              count);
 }
 
 std::string MappingNote(const FacePaletteMapping& mapping) {
     std::string note = ApproximatedPixelsNote(mapping.approximatedPixels);
     if (mapping.unsetPixels > 0) {
-        note += "; " + std::to_string(mapping.unsetPixels) +
-                " pixels left unset by the picture's file took its colour 0";
+        note +=
+            Fill(Tr("marvkao", "; %1 pixels left unset by the picture's file took its colour 0"),
+                 {std::to_string(mapping.unsetPixels)});
     }
     return note;
 }

@@ -30,6 +30,7 @@ private:
     std::size_t m_total = 0;
     bool m_enabled = false;
     bool m_shown = false;
+    std::chrono::milliseconds m_quietStart;
     Clock::time_point m_start;
     Clock::time_point m_lastShown;
 };

@@ -7,6 +7,7 @@
 #include "face_file_access.h"
 #include "facedata/face_image.h"
 #include "progress_line.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -16,13 +17,14 @@ Result<int, std::string> FacesInCopy(const std::string& path) {
     errno = 0;
     const auto size = platform::ReadableFileSize(path);
     if (!size)
-        return "cannot read " + Quoted(path) + ": " + LastSystemReason("not a readable file");
+        return Fill(Tr("marvkao", "cannot read %1: %2"),
+                    {Quoted(path), LastSystemReason(Tr("marvkao", "not a readable file"))});
     return static_cast<int>(size.value() / kPlanarFaceBytes);
 }
 
 std::string WroteLine(int count, const std::string& faceFilePath, const std::string& copyPath) {
-    return "wrote " + std::to_string(count) + (count == 1 ? " face" : " faces") + " of " +
-           Quoted(faceFilePath) + " back from " + Quoted(copyPath);
+    return Fill(Tr("marvkao", "wrote %n face(s) of %1 back from %2", nullptr, count),
+                {Quoted(faceFilePath), Quoted(copyPath)});
 }
 
 // One face back from the copy, when it differs from it.
@@ -53,21 +55,22 @@ CommandStatus RestoreAll(FaceFileStore& store, const std::string& from, const st
     if (auto writable = store.CheckWritable(); !writable) {
         return FaceFileRefusal(writable.error(), store.Path(), from);
     }
-    ProgressLine progress("restoring", static_cast<std::size_t>(store.Count()), quiet);
+    ProgressLine progress(Tr("marvkao", "restoring"), static_cast<std::size_t>(store.Count()),
+                          quiet);
     const RestoreResult result = store.RestoreRangeFromBackup(
         1, store.Count(), from, [&](int id) { progress.Update(static_cast<std::size_t>(id)); });
     if (result.error) {
         std::string line = FaceFileRefusal(*result.error, store.Path(), from);
         if (result.written > 0) {
-            line += "; " + std::to_string(result.written) +
-                    " faces were written back before it, each whole";
+            line += Fill(Tr("marvkao", "; %1 faces were written back before it, each whole"),
+                         {std::to_string(result.written)});
         }
         return line;
     }
     PrintLine(WroteLine(result.written, store.Path(), copyPath));
     if (store.Count() > inCopy.value()) {
-        PrintLine(std::to_string(store.Count() - inCopy.value()) +
-                  " faces after the last face of " + Quoted(copyPath) + " were left as they are");
+        PrintLine(Fill(Tr("marvkao", "%1 faces after the last face of %2 were left as they are"),
+                       {std::to_string(store.Count() - inCopy.value()), Quoted(copyPath)}));
     }
     return {};
 }
@@ -80,7 +83,10 @@ CommandStatus RunRestore(const CommandLine& commandLine) {
     std::optional<int> id;
     if (which != "all") {
         id = ParsePositiveNumber(which);
-        if (!id) return Quoted(which) + " is no face id; ids are decimal numbers from 1, or all";
+        if (!id) {
+            return Fill(Tr("marvkao", "%1 is no face id; ids are decimal numbers from 1, or all"),
+                        {Quoted(which)});
+        }
     }
     auto store = OpenFaceFile(faceFilePath);
     if (!store) return store.error();
@@ -88,7 +94,8 @@ CommandStatus RunRestore(const CommandLine& commandLine) {
     const std::string copyPath = from.empty() ? store.value().BackupPath() : from;
     if (!id) return RestoreAll(store.value(), from, copyPath, commandLine.Has("quiet"));
     if (*id > store.value().Count()) {
-        return "there is no face " + which + " in " + Quoted(faceFilePath) + "; nothing written";
+        return Fill(Tr("marvkao", "there is no face %1 in %2; nothing written"),
+                    {which, Quoted(faceFilePath)});
     }
     return RestoreOne(store.value(), *id, from, copyPath);
 }

@@ -6,6 +6,7 @@
 #include "pack_commands.h"
 #include "pack_files.h"
 #include "pack_game_plan.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
@@ -13,9 +14,9 @@ namespace {
 std::string StateText(const PlannedFace& planned) {
     switch (planned.action) {
         case FaceAction::Write:
-            return FaceLabel(*planned.face) + ": new, would be written";
+            return FaceLabel(*planned.face) + ": " + Tr("marvkao", "new, would be written");
         case FaceAction::Nothing:
-            return FaceLabel(*planned.face) + ": already applied";
+            return FaceLabel(*planned.face) + ": " + Tr("marvkao", "already applied");
         default:
             return ProblemLine(planned, PackDirection::Apply);
     }
@@ -32,10 +33,10 @@ CommandStatus DrawPack(const FacePack& pack, const std::string& outPath) {
     }
     const auto saved = SaveFaceChangeSheet(changes, 1, outPath);
     if (!saved) {
-        return "cannot draw the faces to " + Quoted(outPath) +
-               (saved.error().problem == ContactSheetProblem::TooLarge
-                    ? std::string(": too many faces for one picture")
-                    : ": " + ToUtf8(saved.error().detail));
+        return Fill(Tr("marvkao", "cannot draw the faces to %1: %2"),
+                    {Quoted(outPath), saved.error().problem == ContactSheetProblem::TooLarge
+                                          ? Tr("marvkao", "too many faces for one picture")
+                                          : ToUtf8(saved.error().detail)});
     }
     return {};
 }
@@ -46,11 +47,11 @@ CommandStatus RunShow(const CommandLine& commandLine) {
     const auto pack = LoadPack(commandLine.operands[0]);
     if (!pack) return pack.error();
     const PackInfo& info = pack.value().info;
-    PrintLine("title: " + info.title);
-    PrintLine("author: " + info.author);
-    PrintLine("notes: " + info.notes);
-    PrintLine("created: " + info.created + " by " + info.programVersion);
-    PrintLine("faces: " + std::to_string(pack.value().faces.size()));
+    PrintLine(Fill(Tr("marvkao", "title: %1"), {info.title}));
+    PrintLine(Fill(Tr("marvkao", "author: %1"), {info.author}));
+    PrintLine(Fill(Tr("marvkao", "notes: %1"), {info.notes}));
+    PrintLine(Fill(Tr("marvkao", "created: %1 by %2"), {info.created, info.programVersion}));
+    PrintLine(Fill(Tr("marvkao", "faces: %1"), {std::to_string(pack.value().faces.size())}));
     if (const auto game = commandLine.Value("game")) {
         const auto plan = PlanAgainstGame(pack.value(), *game, PackDirection::Apply);
         if (!plan) return plan.error();

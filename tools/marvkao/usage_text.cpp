@@ -4,19 +4,27 @@
 #include <algorithm>
 
 #include "command_table.h"
+#include "run_language.h"
 
 namespace marvkao::cli {
 namespace {
 
-constexpr std::string_view kHeading =
-    "usage: marvkao COMMAND ARGUMENTS [OPTIONS]\n"
-    "\n"
-    "Reads and writes the faces of Marvolen's face files (KAODATA.MV, KAODATAP.MV, KAOEX.MV).\n";
+std::string Heading() {
+    return Tr("marvkao",
+              "usage: marvkao COMMAND ARGUMENTS [OPTIONS]\n"
+              "\n"
+              "Reads and writes the faces of Marvolen's face files (KAODATA.MV, KAODATAP.MV, "
+              "KAOEX.MV).\n");
+}
 
-constexpr std::string_view kExitStatus =
-    "Exit status 0 on success, 1 with one line on standard error otherwise; diff: 0 when\n"
-    "nothing differs, 1 when faces differ, 2 on an error.\n"
-    "\"marvkao help COMMAND\" or \"marvkao COMMAND --help\" shows the help of one command.";
+std::string ExitStatus() {
+    return Tr("marvkao",
+              "Exit status 0 on success, 1 with one line on standard error otherwise; diff: 0 "
+              "when\n"
+              "nothing differs, 1 when faces differ, 2 on an error.\n"
+              "\"marvkao help COMMAND\" or \"marvkao COMMAND --help\" shows the help of one "
+              "command.");
+}
 
 // "--names FILE", "--map".
 std::string Synopsis(const OptionSpec& option) {
@@ -41,11 +49,11 @@ std::string CommandPart(const CommandSpec& command) {
     for (std::string_view name : command.options) {
         text += " [" + Synopsis(*FindOption(name)) + "]";
     }
-    return text + "\n" + Indented(command.description, "      ");
+    return text + "\n" + Indented(Translated(command.description), "      ");
 }
 
 std::string CommandsPart() {
-    std::string text = "commands:\n";
+    std::string text = Tr("marvkao", "commands:") + "\n";
     for (const CommandSpec& command : CommandTable()) text += CommandPart(command);
     return text;
 }
@@ -56,12 +64,12 @@ std::string OptionsPart() {
     for (const OptionSpec& option : OptionTable()) {
         if (!option.help.empty()) width = std::max(width, Synopsis(option).size());
     }
-    std::string text = "options:\n";
+    std::string text = Tr("marvkao", "options:") + "\n";
     for (const OptionSpec& option : OptionTable()) {
         if (option.help.empty()) continue;
         std::string synopsis = Synopsis(option);
         synopsis.resize(width, ' ');
-        text += "  " + synopsis + "  " + std::string(option.help) + "\n";
+        text += "  " + synopsis + "  " + Translated(option.help) + "\n";
     }
     return text;
 }
@@ -69,9 +77,9 @@ std::string OptionsPart() {
 }  // namespace
 
 std::string CommandUsageText(const CommandSpec& command) {
-    std::string text = "usage: marvkao " + std::string(command.name) + " " +
-                       std::string(command.operands) + " [OPTIONS]\n\n" +
-                       Indented(command.description, "");
+    std::string text =
+        Fill(Tr("marvkao", "usage: marvkao %1 %2 [OPTIONS]"), {command.name, command.operands}) +
+        "\n\n" + Indented(Translated(command.description), "");
     std::size_t width = 0;
     for (std::string_view name : command.options) {
         width = std::max(width, Synopsis(*FindOption(name)).size());
@@ -82,20 +90,21 @@ std::string CommandUsageText(const CommandSpec& command) {
         if (option.help.empty()) continue;
         std::string synopsis = Synopsis(option);
         synopsis.resize(width, ' ');
-        options += "  " + synopsis + "  " + std::string(option.help) + "\n";
+        options += "  " + synopsis + "  " + Translated(option.help) + "\n";
     }
-    if (!options.empty()) text += "\noptions:\n" + options;
-    if (command.failureStatus != 1) {
-        text += "\nExit status 0 when nothing differs, 1 when faces differ, 2 on an error.";
-    } else {
-        text += "\nExit status 0 on success, 1 with one line on standard error otherwise.";
+    if (!options.empty()) text += "\n" + Tr("marvkao", "options:") + "\n" + options;
+    // A command with exit statuses of its own (diff, find) states them in its description.
+    if (command.failureStatus == 1) {
+        text += "\n" + Tr("marvkao",
+                          "Exit status 0 on success, 1 with one line on standard error otherwise.");
+    } else if (text.ends_with('\n')) {
+        text.pop_back();
     }
     return text;
 }
 
 std::string UsageText() {
-    return std::string(kHeading) + "\n" + CommandsPart() + "\n" + OptionsPart() + "\n" +
-           std::string(kExitStatus);
+    return Heading() + "\n" + CommandsPart() + "\n" + OptionsPart() + "\n" + ExitStatus();
 }
 
 }  // namespace marvkao::cli
