@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/result.h"
+#include "editor/draft_store.h"
 #include "editor/editor_error.h"
 #include "editor/face_source_id.h"
 #include "editor/open_face_files.h"
@@ -67,6 +68,9 @@ public:
     // The id the selected slot stands for on this page.
     int SelectedFaceId() const;
     const IndexedFaceImage& WorkingPicture() const { return m_workingPicture; }
+    // The drafts of this run, every face file's.
+    DraftStore& Drafts() { return m_drafts; }
+    const DraftStore& Drafts() const { return m_drafts; }
 
     // What the commands may do now.
     bool CanGoToFirstPage() const;
@@ -239,6 +243,7 @@ private:
     int m_nSelectedSlot = -1;
     bool m_bReplaceArmed = false;
     IndexedFaceImage m_workingPicture{};
+    DraftStore m_drafts;
     WriteHistory m_history;
     bool m_bShowChangedFaces = false;
     // Per slot of the page, while changed faces are shown.
