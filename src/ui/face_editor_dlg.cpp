@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "editor/draft_journal_writer.h"
+#include "editor/draft_recovery.h"
 #include "ui/dialog_key_guard.h"
 #include "ui/dialog_units.h"
 #include "ui/editor_actions.h"
@@ -60,9 +62,14 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::strin
     }
 
     StartSession();
+    StartDraftJournal();
 }
 
-CFaceEditorDlg::~CFaceEditorDlg() { m_session.disconnect(this); }
+CFaceEditorDlg::~CFaceEditorDlg() {
+    m_session.disconnect(this);
+    // A run that ends with drafts (the program is stopped) keeps its journal for the next start.
+    m_draftJournal.reset();
+}
 
 QString CFaceEditorDlg::DisplayName(int slot) const {
     const std::optional<int> id = m_session.FaceIdInSlot(slot);
@@ -79,12 +86,15 @@ void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     m_painterLink->Close();
+    // The drafts were written or thrown away by the user: a clean end leaves no journal.
+    m_draftJournal->EndRun();
     marvkao::StorePlace(marvkao::kEditorPlaceKey, *this);
     done(QDialog::Rejected);
     event->accept();
 }
 
 bool CFaceEditorDlg::MayClose() {
+    if (!m_session.Drafts().IsEmpty()) return MayCloseWithDrafts();
     // Drawing that "그림 교체" has not written yet is lost with the window: ask first.
     return !m_painterLink->HasUnwrittenDrawing() ||
            m_prompts.AskYesNo(this, ui_text::UnwrittenDrawingQuestion());

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,13 @@ class QLabel;
 class QMenu;
 class QPainter;
 class UserPrompts;
+struct DraftListRow;
 enum class EditorCommand;
+namespace marvkao {
+class DraftJournalWriter;
+class DraftRecovery;
+struct Draft;
+}  // namespace marvkao
 
 // The editor window: shows a FaceEditorSession (the faces of one face file fifteen to a page, a
 // selection, a preview of the working picture) and turns the user's input into the session's
@@ -82,6 +89,12 @@ public:
     FacePainterLink& PainterLink() { return *m_painterLink; }
     // The find field over the grid ("얼굴 찾기", face_find_bar.h), made hidden on first use.
     FaceFindBar& FindBar();
+    // This run's journal of the drafts (draft_journal_writer.h), kept in the user's state folder.
+    marvkao::DraftJournalWriter& DraftJournal() { return *m_draftJournal; }
+    // What "모두 쓰기" of the close window runs: writes every draft and returns nothing when all
+    // were written, else the text saying which were not.
+    using WriteAllDrafts = std::function<std::optional<QString>()>;
+    void SetWriteAllDrafts(WriteAllDrafts writeAll) { m_writeAllDrafts = std::move(writeAll); }
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -143,6 +156,15 @@ private:
     void ShowAboutBox();
     bool MayClose();
 
+    // Drafts: their journal, their recovery at start and the close window
+    // (face_editor_drafts.cpp).
+    void StartDraftJournal();
+    void OfferDraftRecovery();
+    void ReportRefusedJournals();
+    bool MayCloseWithDrafts();
+    std::vector<DraftListRow> DraftRows() const;
+    DraftListRow RowOf(const std::string& facePath, int id) const;
+
     // The write history (face_editor_history.cpp).
     void ConnectHistoryActions();
     void ReportWriteStep(const marvkao::Status<marvkao::EditorError>& status,
@@ -183,4 +205,8 @@ private:
     int m_nMenuSlot = -1;
     // The command line's argument, until start-up has used it.
     std::string m_startPath;
+    std::unique_ptr<marvkao::DraftJournalWriter> m_draftJournal;
+    // The drafts of ended runs, until the user chose what becomes of them.
+    std::unique_ptr<marvkao::DraftRecovery> m_draftRecovery;
+    WriteAllDrafts m_writeAllDrafts;
 };

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/drafts_close_window.h"
+#include "ui/drafts_recovery_window.h"
 #include "ui/rename_face_dialog.h"
 #include "ui/ui_texts.h"
 
@@ -97,4 +99,19 @@ std::optional<UserPrompts::FaceChoice> QtUserPrompts::ChooseFace(QWidget* owner,
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted || file->currentIndex() < 0) return std::nullopt;
     return FaceChoice{file->currentIndex(), id->value()};
+}
+
+DraftsCloseChoice QtUserPrompts::AskCloseWithDrafts(
+    QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+    const std::function<std::optional<QString>()>& writeAll) {
+    DraftsCloseWindow window(rows, writeAll, owner);
+    window.exec();
+    return window.Choice();
+}
+
+DraftsRecoveryChoice QtUserPrompts::AskRecoverDrafts(QWidget* owner,
+                                                     const std::vector<DraftListRow>& rows) {
+    DraftsRecoveryWindow window(rows, owner);
+    window.exec();
+    return window.Choice();
 }

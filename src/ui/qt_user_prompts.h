@@ -20,4 +20,9 @@ public:
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
+    DraftsCloseChoice AskCloseWithDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+        const std::function<std::optional<QString>()>& writeAll) override;
+    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
+                                          const std::vector<DraftListRow>& rows) override;
 };

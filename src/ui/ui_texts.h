@@ -97,6 +97,32 @@ inline QString RedoRefusedFileChanged() {
 }
 
 // Closing the editor while the working picture holds drawing not yet written to the face file.
+// The drafts an ended run left: a journal that cannot be read is kept aside, never deleted.
+inline QString JournalRefused() {
+    return Tr(
+        QT_TRANSLATE_NOOP("ui_text",
+                          "지난 실행의 초안 기록을 읽을 수 없어 복구하지 못했습니다. 기록은 지우지 "
+                          "않았습니다."));
+}
+inline QString JournalDamaged() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "기록이 손상되었습니다."));
+}
+inline QString JournalNotAJournal() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "초안 기록이 아닙니다."));
+}
+inline QString JournalOtherVersion() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "다른 버전의 에디터가 쓴 기록입니다."));
+}
+inline QString JournalKeptAs(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "%1(으)로 이름을 바꿔 두었습니다.")).arg(path);
+}
+inline QString JournalLeftInPlace() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이름을 바꾸지 못해 그 자리에 두었습니다."));
+}
+// "모두 쓰기" while nothing can write the drafts.
+inline QString DraftsNotWritable() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "초안을 쓸 수 없습니다."));
+}
 inline QString UnwrittenDrawingQuestion() {
     return Tr(QT_TRANSLATE_NOOP(
         "ui_text", "그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?"));

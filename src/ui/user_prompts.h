@@ -1,11 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
+
+// A draft as the windows about drafts list it.
+struct DraftListRow {
+    QString faceFile;  // the face file's name
+    QString filePath;  // its whole path
+    int id = 0;
+    QString name;                // the face's name, empty when it has none
+    QImage draft;                // the draft's picture, 64 x 80
+    QImage base;                 // the face the draft began from (the recovery window shows it)
+    QImage onDisk;               // the face in its file now; null when it cannot be read (recovery)
+    bool changedOnDisk = false;  // another program changed the face since the draft began
+};
+
+// What closing the editor with drafts came to.
+enum class DraftsCloseChoice {
+    Written,  // "모두 쓰기" wrote every draft
+    Discard,  // "버리기": close without writing
+    Cancel,   // "취소" or Esc: the editor stays open
+};
+
+// What the user chose for the drafts of a run that ended without writing them.
+enum class DraftsRecoveryChoice {
+    Restore,  // "복구": back as drafts, nothing written
+    Discard,  // "버리기": the journal is deleted
+    Later,    // the window closed without a choice: everything stays for the next start
+};
 
 // Every message box and file or folder dialog of the editor goes through this interface, so
 // tests can script the answers. Owned by whoever creates the main dialog.
@@ -53,4 +82,17 @@ public:
     // Asks for a face of one of `files` by id (1 ... `maxId`); nothing when the user cancels.
     virtual std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                                  const QStringList& files, int maxId) = 0;
+
+    // Closing the editor while drafts exist: one modal window listing `rows()` (face file, id,
+    // name, the draft at 1x) with "모두 쓰기", "버리기" and "취소" (Esc). "모두 쓰기" calls
+    // `writeAll`, which writes every draft and returns nothing when all were written, or the
+    // text saying which were not: the window then stays open, shows that text and lists the
+    // drafts left (`rows()` again).
+    virtual DraftsCloseChoice AskCloseWithDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+        const std::function<std::optional<QString>()>& writeAll) = 0;
+    // At start, the drafts an ended run left (its draft, the face it began from and the face on
+    // disk now, each at 1x): "복구" (the default, Enter) or "버리기".
+    virtual DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
+                                                  const std::vector<DraftListRow>& rows) = 0;
 };

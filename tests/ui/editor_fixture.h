@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
@@ -27,6 +28,9 @@ protected:
     std::string ProgramFile(const std::string& name) const;
     std::string GameFolder() const;
     std::string GameFile(const std::string& name) const;
+    // XDG_STATE_HOME while the test runs, and the folder of the editor's draft journals in it.
+    std::string StateFolder() const;
+    std::string JournalFolder() const;
 
     // Stores `folder` as the game folder in the settings file.
     void StoreGameFolder(const std::string& folder);
@@ -64,6 +68,8 @@ protected:
     static constexpr std::uint32_t kSeed = 0x1234u;
 
     marvkao::test::TempFolder m_folder;
+    bool m_stateHomeWasSet = false;
+    QByteArray m_savedStateHome;
     ScriptedPrompts m_prompts;
     std::unique_ptr<CFaceEditorDlg> m_editor;
 };

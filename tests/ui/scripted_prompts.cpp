@@ -78,3 +78,30 @@ std::optional<UserPrompts::FaceChoice> ScriptedPrompts::ChooseFace(QWidget*, con
     faceAnswers.pop_front();
     return answer;
 }
+
+DraftsCloseChoice ScriptedPrompts::AskCloseWithDrafts(
+    QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+    const std::function<std::optional<QString>()>& writeAll) {
+    closeRows.push_back(rows());
+    if (realDraftWindows) return QtUserPrompts().AskCloseWithDrafts(owner, rows, writeAll);
+    while (!closeAnswers.empty()) {
+        const CloseAnswer answer = closeAnswers.front();
+        closeAnswers.pop_front();
+        if (answer == CloseAnswer::Discard) return DraftsCloseChoice::Discard;
+        if (answer == CloseAnswer::Cancel) return DraftsCloseChoice::Cancel;
+        const std::optional<QString> failure = writeAll();
+        if (!failure) return DraftsCloseChoice::Written;
+        closeFailures.push_back(*failure);
+    }
+    return DraftsCloseChoice::Cancel;
+}
+
+DraftsRecoveryChoice ScriptedPrompts::AskRecoverDrafts(QWidget* owner,
+                                                       const std::vector<DraftListRow>& rows) {
+    recoveryRows.push_back(rows);
+    if (realDraftWindows) return QtUserPrompts().AskRecoverDrafts(owner, rows);
+    if (recoveryAnswers.empty()) return DraftsRecoveryChoice::Later;
+    const DraftsRecoveryChoice answer = recoveryAnswers.front();
+    recoveryAnswers.pop_front();
+    return answer;
+}

@@ -35,6 +35,15 @@ public:
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
+    // Takes the next of `closeAnswers` (Cancel when none is left); WriteAll runs `writeAll`, and
+    // when that fails records its text in `closeFailures` and takes the next answer, as the
+    // window stays open.
+    DraftsCloseChoice AskCloseWithDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+        const std::function<std::optional<QString>()>& writeAll) override;
+    // The next of `recoveryAnswers` (Later when none is left).
+    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
+                                          const std::vector<DraftListRow>& rows) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -48,6 +57,15 @@ public:
     // AskFaceName opens the real "이름 바꾸기" window (QtUserPrompts) instead of answering.
     bool realNameWindow = false;
     std::deque<std::optional<FaceChoice>> faceAnswers;
+    // What the close window's user does: WriteAll stands for a click on "모두 쓰기".
+    enum class CloseAnswer { WriteAll, Discard, Cancel };
+    std::deque<CloseAnswer> closeAnswers;
+    std::deque<DraftsRecoveryChoice> recoveryAnswers;
+    // The windows about drafts open for real (QtUserPrompts) instead of answering.
+    bool realDraftWindows = false;
+    std::vector<std::vector<DraftListRow>> closeRows;
+    std::vector<QString> closeFailures;
+    std::vector<std::vector<DraftListRow>> recoveryRows;
     std::vector<QStringList> faceFileLists;
 
     std::vector<Message> messages;

@@ -41,3 +41,15 @@ std::optional<UserPrompts::FaceChoice> SilentPrompts::ChooseFace(QWidget*, const
     ++m_nQuestions;
     return std::nullopt;
 }
+
+DraftsCloseChoice SilentPrompts::AskCloseWithDrafts(
+    QWidget*, const std::function<std::vector<DraftListRow>()>&,
+    const std::function<std::optional<QString>()>&) {
+    ++m_nQuestions;
+    return DraftsCloseChoice::Cancel;
+}
+
+DraftsRecoveryChoice SilentPrompts::AskRecoverDrafts(QWidget*, const std::vector<DraftListRow>&) {
+    ++m_nQuestions;
+    return DraftsRecoveryChoice::Later;
+}

@@ -21,6 +21,12 @@ public:
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
+    // Closing with drafts is cancelled; drafts of an ended run are left for a later start.
+    DraftsCloseChoice AskCloseWithDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+        const std::function<std::optional<QString>()>& writeAll) override;
+    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
+                                          const std::vector<DraftListRow>& rows) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }
