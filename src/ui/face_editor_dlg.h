@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/draft_writer.h"
 #include "editor/face_editor_session.h"
 #include "facedata/face_image.h"
 #include "ui/face_editor_ids.h"
@@ -27,7 +28,6 @@ enum class EditorCommand;
 namespace marvkao {
 class DraftJournalWriter;
 class DraftRecovery;
-struct Draft;
 }  // namespace marvkao
 
 // The editor window: shows a FaceEditorSession (the faces of one face file fifteen to a page, a
@@ -91,10 +91,12 @@ public:
     FaceFindBar& FindBar();
     // This run's journal of the drafts (draft_journal_writer.h), kept in the user's state folder.
     marvkao::DraftJournalWriter& DraftJournal() { return *m_draftJournal; }
-    // What "모두 쓰기" of the close window runs: writes every draft and returns nothing when all
-    // were written, else the text saying which were not.
-    using WriteAllDrafts = std::function<std::optional<QString>()>;
-    void SetWriteAllDrafts(WriteAllDrafts writeAll) { m_writeAllDrafts = std::move(writeAll); }
+    // What "모두 쓰기" of the close window runs: writes the drafts of `keys` (draft_writer.h) and
+    // says what became of them.
+    using DraftWriting =
+        std::function<marvkao::Result<marvkao::DraftWriter::Outcome, marvkao::EditorError>(
+            const std::vector<marvkao::DraftKey>& keys)>;
+    void SetDraftWriting(DraftWriting write) { m_writeDrafts = std::move(write); }
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -162,6 +164,8 @@ private:
     void OfferDraftRecovery();
     void ReportRefusedJournals();
     bool MayCloseWithDrafts();
+    // "모두 쓰기" of the close window: nothing when every draft was written, else which were not.
+    std::optional<QString> WriteAllDraftsBeforeClosing();
     std::vector<DraftListRow> DraftRows() const;
     DraftListRow RowOf(const std::string& facePath, int id) const;
 
@@ -208,5 +212,5 @@ private:
     std::unique_ptr<marvkao::DraftJournalWriter> m_draftJournal;
     // The drafts of ended runs, until the user chose what becomes of them.
     std::unique_ptr<marvkao::DraftRecovery> m_draftRecovery;
-    WriteAllDrafts m_writeAllDrafts;
+    DraftWriting m_writeDrafts;
 };

@@ -15,6 +15,7 @@
 #include "imageio/face_qimage.h"
 #include "settings/program_files.h"
 #include "ui/face_editor_dlg.h"
+#include "ui/file_failure_text.h"
 #include "ui/file_system_text.h"
 #include "ui/ui_texts.h"
 #include "ui/user_prompts.h"
@@ -106,12 +107,8 @@ void CFaceEditorDlg::ReportRefusedJournals() {
 }
 
 bool CFaceEditorDlg::MayCloseWithDrafts() {
-    const auto writeAll = [this]() -> std::optional<QString> {
-        if (!m_writeAllDrafts) return ui_text::DraftsNotWritable();
-        return m_writeAllDrafts();
-    };
     switch (m_prompts.AskCloseWithDrafts(
-        this, [this] { return DraftRows(); }, writeAll)) {
+        this, [this] { return DraftRows(); }, [this] { return WriteAllDraftsBeforeClosing(); })) {
         case DraftsCloseChoice::Written:
         case DraftsCloseChoice::Discard:
             return true;
@@ -119,6 +116,25 @@ bool CFaceEditorDlg::MayCloseWithDrafts() {
             return false;
     }
     return false;
+}
+
+std::optional<QString> CFaceEditorDlg::WriteAllDraftsBeforeClosing() {
+    if (!m_writeDrafts) return ui_text::DraftsNotWritable();
+    std::vector<marvkao::DraftKey> keys;
+    for (const marvkao::Draft* draft : m_session.Drafts().All()) keys.push_back(draft->key);
+    const auto written = m_writeDrafts(keys);
+    if (!written) {
+        // Nothing was written: the failure names the file and the system's reason.
+        return ui_text::DraftsNotWritten() + QLatin1Char('\n') +
+               FileFailureDetails(written.error());
+    }
+    if (written.value().kept.empty() && m_session.Drafts().IsEmpty()) return std::nullopt;
+    // Faces another program changed are not written over from here.
+    QStringList faces;
+    for (const marvkao::DraftKey& key : written.value().kept) {
+        faces << ui_text::DraftFace(QFileInfo(FromFileSystemPath(key.facePath)).fileName(), key.id);
+    }
+    return ui_text::DraftsChangedOnDisk() + QLatin1Char('\n') + faces.join(QLatin1Char('\n'));
 }
 
 std::vector<DraftListRow> CFaceEditorDlg::DraftRows() const {

@@ -119,9 +119,20 @@ inline QString JournalKeptAs(const QString& path) {
 inline QString JournalLeftInPlace() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "이름을 바꾸지 못해 그 자리에 두었습니다."));
 }
-// "모두 쓰기" while nothing can write the drafts.
+// "모두 쓰기" of the close window when drafts were not written: which and why.
 inline QString DraftsNotWritable() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "초안을 쓸 수 없습니다."));
+}
+inline QString DraftsNotWritten() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "초안을 쓰지 못했습니다. 아무것도 쓰지 않았습니다."));
+}
+inline QString DraftsChangedOnDisk() {
+    return Tr(QT_TRANSLATE_NOOP(
+        "ui_text", "다른 프로그램이 파일에서 바꾼 얼굴이라 이 초안들은 쓰지 않았습니다:"));
+}
+// A face in a list of drafts: the face file's name and the id.
+inline QString DraftFace(const QString& faceFile, int id) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "%1의 %2번 얼굴")).arg(faceFile).arg(id);
 }
 inline QString UnwrittenDrawingQuestion() {
     return Tr(QT_TRANSLATE_NOOP(
