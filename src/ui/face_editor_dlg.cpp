@@ -85,8 +85,8 @@ void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool CFaceEditorDlg::MayClose() {
-    // Drawing that "그림 교체" has not written yet is lost with the window: ask first.
-    return !m_painterLink->HasUnwrittenDrawing() ||
+    // Drafts not written yet are lost with the window: ask first.
+    return m_session.Drafts().IsEmpty() ||
            m_prompts.AskYesNo(this, ui_text::UnwrittenDrawingQuestion());
 }
 

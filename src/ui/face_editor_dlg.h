@@ -95,6 +95,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Activated again: face files changed on disk meanwhile are read again.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, in template order (face_editor_template.cpp).
@@ -161,6 +163,18 @@ private:
     void ReportNameChange(const marvkao::FaceEditorSession::NameChange& change);
     void ReportNameChangeError(const marvkao::FaceEditorSession::NameChangeError& error);
     void PaintFoundOutlines(QPainter& painter);
+
+    // Drafts (face_editor_drafts.cpp).
+    void ConnectDrafts();
+    void OnWriteAllDrafts();
+    void OnDiscardMenuFaceDraft();
+    void EnableDiscardForMenuFace(int slot);
+    // Asks the user what becomes of faces another program changed (DraftWriter::Resolver).
+    marvkao::DraftWriter::Resolver ConflictResolver();
+    void ReportDraftWrite(
+        const marvkao::Result<marvkao::DraftWriter::Outcome, marvkao::EditorError>& outcome);
+    void ShowDraftsInTitle(bool any);
+    void PaintDraftMarks(QPainter& painter);
 
     // Painting and the mouse (face_editor_paint.cpp).
     void PaintMinimizedIcon(QPainter& painter);

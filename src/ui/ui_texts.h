@@ -96,6 +96,21 @@ inline QString RedoRefusedFileChanged() {
         QT_TRANSLATE_NOOP("ui_text", "파일이 다른 프로그램에서 바뀌어 다시 실행할 수 없습니다."));
 }
 
+// Writing drafts found faces another program changed since their drafts began.
+inline QString DraftConflictQuestion() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text",
+                                "다른 프로그램이 이 얼굴들을 바꾸었습니다. 얼굴마다 고르십시오."));
+}
+inline QString WriteMineChoice() { return Tr(QT_TRANSLATE_NOOP("ui_text", "내 그림 쓰기")); }
+inline QString KeepTheirsChoice() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "바뀐 얼굴 두고 초안 간직"));
+}
+// One face in a list: its face file, id and name.
+inline QString FaceInList(const QString& file, int id, const QString& name) {
+    const QString face = Tr(QT_TRANSLATE_NOOP("ui_text", "%1 %2번")).arg(file).arg(id);
+    return name.isEmpty() ? face : face + QLatin1Char(' ') + name;
+}
+
 // Closing the editor while the working picture holds drawing not yet written to the face file.
 inline QString UnwrittenDrawingQuestion() {
     return Tr(QT_TRANSLATE_NOOP(
