@@ -117,11 +117,14 @@ bool WaitForPaint(const PaintRecorder& recorder) {
 
 // The canvas alone, shown at 8x.
 struct ShownCanvas {
-    FacePaintDocument document;
+    // A face of a file, so every stroke is a step of its history among the drafts.
+    marvkao::DraftStore drafts;
+    FacePaintDocument document{drafts};
     FacePainter painter{document};
     PainterCanvas canvas{document, painter};
 
     bool Show() {
+        document.ShowFace(marvkao::DraftKey{"faces.mv", 1}, marvkao::IndexedFaceImage{});
         canvas.SetZoom(kZoom);
         canvas.setFixedSize(canvas.sizeHint());
         PaintRecorder recorder(canvas);

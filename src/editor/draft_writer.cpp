@@ -24,12 +24,12 @@ DraftWriter::DraftWriter(DraftStore& drafts, OpenFaceFiles& files, WriteHistory&
 Result<DraftWriter::Target, EditorError> DraftWriter::TargetOf(const Draft& draft) {
     auto store = m_files.Get(draft.key.facePath);
     if (!store) {
-        return EditorError::FromFaceFile(EditorError::ReadFailed, draft.key.facePath,
+        return EditorError::FromFaceFile(EditorError::SaveFailed, draft.key.facePath,
                                          store.error());
     }
     const auto current = store.value()->Current(draft.key.id);
     if (!current) {
-        return EditorError::FromFaceFile(EditorError::ReadFailed, draft.key.facePath,
+        return EditorError::FromFaceFile(EditorError::SaveFailed, draft.key.facePath,
                                          current.error());
     }
     Target target{draft.key, std::move(store).value(), current.value()};

@@ -42,7 +42,8 @@ public:
     DraftWriter(DraftStore& drafts, OpenFaceFiles& files, WriteHistory& history);
 
     // The drafts of `keys` (a key without a draft is passed over) whose face file no longer
-    // holds their base; marks each draft conflicting or not as it finds. ReadFailed when a file
+    // holds their base; marks each draft conflicting or not as it finds. SaveFailed (the drafts
+    // cannot be written) with the file and the system's reason when a file
     // cannot be read.
     Result<std::vector<DraftKey>, EditorError> FindChanged(const std::vector<DraftKey>& keys);
 

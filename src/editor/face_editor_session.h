@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "common/result.h"
 #include "editor/draft_store.h"
+#include "editor/draft_writer.h"
 #include "editor/editor_error.h"
 #include "editor/face_source_id.h"
 #include "editor/open_face_files.h"
@@ -28,7 +31,9 @@
 namespace marvkao {
 
 // The state of one editing session and its commands: the game folder, the face files found
-// there, the open face file, the page, the selected slot and the working picture. Every command
+// there, the open face file, the page, the selected slot, and the drafts of every face changed
+// in this run (DraftStore). The working picture is the selected face's draft, or the face as
+// its file holds it when it has none. Every command
 // is a method that returns what became of it and emits the signals for what changed; nothing
 // here shows anything or asks the user.
 //
@@ -68,9 +73,30 @@ public:
     // The id the selected slot stands for on this page.
     int SelectedFaceId() const;
     const IndexedFaceImage& WorkingPicture() const { return m_workingPicture; }
-    // The drafts of this run, every face file's.
+
+    // --- Drafts ----------------------------------------------------------------------------
     DraftStore& Drafts() { return m_drafts; }
     const DraftStore& Drafts() const { return m_drafts; }
+    // Face `id` of the open face file as a draft's key.
+    DraftKey KeyOf(int id) const { return DraftKey{CurrentSourcePath(), id}; }
+    // The face in `slot` of the page holds a draft.
+    bool HasDraftInSlot(int slot) const;
+    // "초안 버리기" for face `id` of the open face file: a step of its painter history.
+    // NotAvailable when it has no draft.
+    Status<EditorError> DiscardDraft(int id);
+    // "모든 초안 쓰기": every draft into its own face file, as one step of the write history
+    // (DraftWriter: faces changed on disk wait for `resolve`).
+    Result<DraftWriter::Outcome, EditorError> WriteAllDrafts(const DraftWriter::Resolver& resolve);
+    // The drafts of `keys` written as one step named `text` (the close window's "모두 쓰기").
+    Result<DraftWriter::Outcome, EditorError> WriteDrafts(const std::vector<DraftKey>& keys,
+                                                          const DraftWriter::Resolver& resolve,
+                                                          const QString& text);
+    // When the window is activated: every face file shown or holding drafts whose size or time
+    // changed on disk is read again (the grid shows what is there now), and the drafts of its
+    // faces are marked conflicting where the file no longer holds their base.
+    void CheckFilesOnDisk();
+    // The run's one store of the face file at `path` (opened now when nobody holds it), or null.
+    std::shared_ptr<FaceFileStore> FaceFile(const std::string& path);
 
     // What the commands may do now.
     bool CanGoToFirstPage() const;
@@ -79,9 +105,9 @@ public:
     bool CanGoToLastPage() const;
     // "그림 열기" and the picture imports: once a face file is listed.
     bool CanOpenPicture() const { return !m_sources.empty(); }
-    // "그림 교체": after a picture was taken in (or its choice cancelled), until the selection
-    // or the page changes.
-    bool CanReplace() const { return m_bReplaceArmed; }
+    // "그림 교체": while the selected face holds a draft, and after a picture choice was
+    // cancelled, until the selection or the page changes.
+    bool CanReplace() const;
     // The working picture is shown (and can be saved) once a face file was opened.
     bool CanSaveWorkingPicture() const { return m_nSelectedSlot >= 0; }
 
@@ -136,8 +162,9 @@ public:
     Status<EditorError> SetDrawnPicture(const IndexedFaceImage& picture);
     // Writes the working picture over the selected face through the open face file's store:
     // encoded once, the file opened once for the write (after the one-time backup), checked
-    // against the record on disk now. SaveFailed with the file and the system's reason.
-    Status<EditorError> ReplaceSelectedFace();
+    // against the draft's base (a face changed on disk waits for `resolve`; without one nothing
+    // is written). SaveFailed with the file and the system's reason.
+    Status<EditorError> ReplaceSelectedFace(const DraftWriter::Resolver& resolve = {});
     // Saves the picture of face `id` (or the working picture for nothing) as a picture file.
     Status<PictureSaveError> SavePicture(std::optional<int> id, const QString& path) const;
 
@@ -212,7 +239,21 @@ private:
     void DiscoverSources();
     void CloseSource();
     Status<EditorError> LoadNames();
-    void CopySelectedFaceToWorkingPicture();
+    void RefreshWorkingPicture();
+    // The working picture becomes `picture` as a step of the selected face's history.
+    void TakePicture(const IndexedFaceImage& picture, const QString& text);
+    void ConnectDrafts();
+    void OnDraftChanged(const DraftKey& key);
+    std::optional<PlanarFaceImage> RecordOnDisk(const DraftKey& key);
+    // A write of this run changed record `id` of `path`: its draft (if any) begins from it now.
+    void AfterOwnWrite(const std::string& path, int id);
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const std::string& path);
+    void RereadChangedFile(const std::string& path);
     void SetReplaceArmed(bool armed);
     void ConnectWriteHistory();
     Status<EditorError> KeepWrite(const Result<WriteStep, FaceFileError>& written,
@@ -243,8 +284,11 @@ private:
     int m_nSelectedSlot = -1;
     bool m_bReplaceArmed = false;
     IndexedFaceImage m_workingPicture{};
-    DraftStore m_drafts;
     WriteHistory m_history;
+    DraftStore m_drafts;
+    DraftWriter m_writer{m_drafts, m_openFiles, m_history};
+    // The size and time of each face file shown or holding drafts, when last read.
+    std::map<std::string, FileStamp> m_stamps;
     bool m_bShowChangedFaces = false;
     // Per slot of the page, while changed faces are shown.
     std::vector<bool> m_changedOnPage;

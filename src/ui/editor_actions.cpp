@@ -82,6 +82,11 @@ const ActionDefinition kDefinitions[] = {
     // Enabled for the face its menu is opened on, as "원래 얼굴로 되돌리기".
     {EditorCommand::RenameMenuFace, QT_TRANSLATE_NOOP("EditorActions", "이름 바꾸기..."), "", 0,
      [](const Session& s) { return s.OpenFile() != nullptr; }},
+    // Enabled for the face its menu is opened on, as "원래 얼굴로 되돌리기".
+    {EditorCommand::DiscardMenuFaceDraft, QT_TRANSLATE_NOOP("EditorActions", "초안 버리기"), "", 0,
+     [](const Session& s) { return !s.Drafts().IsEmpty(); }},
+    {EditorCommand::WriteAllDrafts, QT_TRANSLATE_NOOP("EditorActions", "모든 초안 쓰기"),
+     "Ctrl+Shift+S", 0, [](const Session& s) { return !s.Drafts().IsEmpty(); }},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

@@ -31,18 +31,20 @@ enum class EditorCommand {
     SelectRight,
     SelectUp,
     SelectDown,
-    UndoWrite,           // "실행 취소": the latest write to a face file (Ctrl+Z)
-    RedoWrite,           // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
-    RestoreFromBackup,   // "원래 얼굴로 되돌리기" in the menu of a face: that face
-    ShowChangedFaces,    // "바뀐 얼굴 보기": on or off
-    OpenPainter,         // "얼굴 그리기...": the painter window on the working picture
-    ChangeGameFolder,    // "게임 폴더 바꾸기..."
-    OpenPainterForFace,  // "얼굴 그리기..." in the menu of a face: selects it first
-    FindFace,            // "얼굴 찾기...": the find field over the grid (Ctrl+F)
-    FindNext,            // F3: the next face found
-    FindPrevious,        // Shift+F3: the previous face found
-    RenameFace,          // "이름 바꾸기...": the selected face (F2)
-    RenameMenuFace,      // "이름 바꾸기..." in the menu of a face: selects it first
+    UndoWrite,             // "실행 취소": the latest write to a face file (Ctrl+Z)
+    RedoWrite,             // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
+    RestoreFromBackup,     // "원래 얼굴로 되돌리기" in the menu of a face: that face
+    ShowChangedFaces,      // "바뀐 얼굴 보기": on or off
+    OpenPainter,           // "얼굴 그리기...": the painter window on the working picture
+    ChangeGameFolder,      // "게임 폴더 바꾸기..."
+    OpenPainterForFace,    // "얼굴 그리기..." in the menu of a face: selects it first
+    FindFace,              // "얼굴 찾기...": the find field over the grid (Ctrl+F)
+    FindNext,              // F3: the next face found
+    FindPrevious,          // Shift+F3: the previous face found
+    RenameFace,            // "이름 바꾸기...": the selected face (F2)
+    RenameMenuFace,        // "이름 바꾸기..." in the menu of a face: selects it first
+    DiscardMenuFaceDraft,  // "초안 버리기" in the menu of a face: that face's draft
+    WriteAllDrafts,        // "모든 초안 쓰기": every draft into its face file (Ctrl+Shift+S)
     Count
 };
 

@@ -86,18 +86,21 @@ void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     m_painterLink->Close();
-    // The drafts were written or thrown away by the user: a clean end leaves no journal.
-    m_draftJournal->EndRun();
+    // The drafts were written or thrown away by the user: a clean end leaves no journal. A
+    // stroke the painter ended into a draft only now stays in it for the next start.
+    if (m_session.Drafts().IsEmpty() || m_draftsThrownAway) {
+        m_draftJournal->EndRun();
+    } else {
+        m_draftJournal->Flush();
+    }
     marvkao::StorePlace(marvkao::kEditorPlaceKey, *this);
     done(QDialog::Rejected);
     event->accept();
 }
 
 bool CFaceEditorDlg::MayClose() {
-    if (!m_session.Drafts().IsEmpty()) return MayCloseWithDrafts();
-    // Drawing that "그림 교체" has not written yet is lost with the window: ask first.
-    return !m_painterLink->HasUnwrittenDrawing() ||
-           m_prompts.AskYesNo(this, ui_text::UnwrittenDrawingQuestion());
+    // Drafts not written yet: the close window says what becomes of them.
+    return m_session.Drafts().IsEmpty() || MayCloseWithDrafts();
 }
 
 void CFaceEditorDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -91,12 +91,6 @@ public:
     FaceFindBar& FindBar();
     // This run's journal of the drafts (draft_journal_writer.h), kept in the user's state folder.
     marvkao::DraftJournalWriter& DraftJournal() { return *m_draftJournal; }
-    // What "모두 쓰기" of the close window runs: writes the drafts of `keys` (draft_writer.h) and
-    // says what became of them.
-    using DraftWriting =
-        std::function<marvkao::Result<marvkao::DraftWriter::Outcome, marvkao::EditorError>(
-            const std::vector<marvkao::DraftKey>& keys)>;
-    void SetDraftWriting(DraftWriting write) { m_writeDrafts = std::move(write); }
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -110,6 +104,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Activated again: face files changed on disk meanwhile are read again.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, in template order (face_editor_template.cpp).
@@ -188,6 +184,18 @@ private:
     void ReportNameChangeError(const marvkao::FaceEditorSession::NameChangeError& error);
     void PaintFoundOutlines(QPainter& painter);
 
+    // Drafts (face_editor_drafts.cpp).
+    void ConnectDrafts();
+    void OnWriteAllDrafts();
+    void OnDiscardMenuFaceDraft();
+    void EnableDiscardForMenuFace(int slot);
+    // Asks the user what becomes of faces another program changed (DraftWriter::Resolver).
+    marvkao::DraftWriter::Resolver ConflictResolver();
+    void ReportDraftWrite(
+        const marvkao::Result<marvkao::DraftWriter::Outcome, marvkao::EditorError>& outcome);
+    void ShowDraftsInTitle(bool any);
+    void PaintDraftMarks(QPainter& painter);
+
     // Painting and the mouse (face_editor_paint.cpp).
     void PaintMinimizedIcon(QPainter& painter);
     void PaintFaceGrid(QPainter& painter);
@@ -212,5 +220,6 @@ private:
     std::unique_ptr<marvkao::DraftJournalWriter> m_draftJournal;
     // The drafts of ended runs, until the user chose what becomes of them.
     std::unique_ptr<marvkao::DraftRecovery> m_draftRecovery;
-    DraftWriting m_writeDrafts;
+    // "버리기" of the close window: the drafts go with the window.
+    bool m_draftsThrownAway = false;
 };

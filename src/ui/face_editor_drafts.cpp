@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drafts of the run beyond the grid: their journal in the user's state folder, the drafts an
-// ended run left (offered once the window has opened) and the window of closing with drafts.
+// The window's side of the drafts: the mark beside each face that holds one, the "*" in the
+// title while any exists, "초안 버리기" in the menu of a face, "모든 초안 쓰기", the question for
+// faces another program changed, and reading face files again when the window is activated.
 
+#include <QAction>
+#include <QEvent>
 #include <QFileInfo>
-#include <QMetaObject>
-#include <QStringList>
-#include <cstring>
+#include <QPainter>
 
-#include "editor/draft_journal_writer.h"
-#include "editor/draft_recovery.h"
-#include "editor/draft_store.h"
-#include "facedata/face_codec.h"
-#include "facedata/face_source.h"
-#include "imageio/face_qimage.h"
-#include "settings/program_files.h"
+#include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
+#include "ui/face_grid_geometry.h"
 #include "ui/file_failure_text.h"
 #include "ui/file_system_text.h"
 #include "ui/ui_texts.h"
@@ -22,137 +18,85 @@
 
 namespace {
 
-QImage PictureOfRecord(const marvkao::PlanarFaceImage& record) {
-    marvkao::IndexedFaceImage picture{};
-    marvkao::DecodePlanarFace(record, picture);
-    return marvkao::FaceToQImage(picture);
-}
+using marvkao::DraftWriter;
 
-// Whether the names list names the faces of the face file called `fileName`.
-bool HasNames(const QString& fileName) {
-    for (const marvkao::FaceSource& source : marvkao::FaceSources) {
-        const QString tableName = QString::fromUtf8(source.fileName.data(),
-                                                    static_cast<qsizetype>(source.fileName.size()));
-        if (fileName.compare(tableName, Qt::CaseInsensitive) == 0) return source.namesApplied;
-    }
-    return false;
-}
-
-QString RefusalReason(const marvkao::JournalFileError& error) {
-    if (!error.refused) return QString::fromLocal8Bit(std::strerror(error.errorNumber));
-    switch (*error.refused) {
-        case marvkao::JournalReadError::NotAJournal:
-            return ui_text::JournalNotAJournal();
-        case marvkao::JournalReadError::UnsupportedVersion:
-            return ui_text::JournalOtherVersion();
-        case marvkao::JournalReadError::Damaged:
-            return ui_text::JournalDamaged();
-    }
-    return {};
-}
+const QColor kDraftMarkColour(255, 128, 0);
 
 }  // namespace
 
-void CFaceEditorDlg::StartDraftJournal() {
-    const std::string folder = marvkao::DraftJournalFolder();
-    // The drafts of ended runs are claimed before this run journals anything.
-    m_draftRecovery =
-        std::make_unique<marvkao::DraftRecovery>(marvkao::DraftRecovery::Find(folder));
-    m_draftJournal = std::make_unique<marvkao::DraftJournalWriter>(m_session.Drafts(), folder);
-    if (m_draftRecovery->IsEmpty()) {
-        m_draftRecovery.reset();
-        return;
-    }
-    // Asked once the window has opened.
-    QMetaObject::invokeMethod(this, &CFaceEditorDlg::OfferDraftRecovery, Qt::QueuedConnection);
+void CFaceEditorDlg::ConnectDrafts() {
+    m_actions->OnTriggered(EditorCommand::WriteAllDrafts, [this] { OnWriteAllDrafts(); });
+    m_actions->OnTriggered(EditorCommand::DiscardMenuFaceDraft,
+                           [this] { OnDiscardMenuFaceDraft(); });
+    const marvkao::DraftStore& drafts = m_session.Drafts();
+    connect(&drafts, &marvkao::DraftStore::anyDraftChanged, this,
+            &CFaceEditorDlg::ShowDraftsInTitle);
+    connect(&drafts, &marvkao::DraftStore::draftChanged, this,
+            [this] { update(face_grid::MarkedGridArea(m_gridRatio)); });
 }
 
-void CFaceEditorDlg::OfferDraftRecovery() {
-    if (!m_draftRecovery) return;
-    ReportRefusedJournals();
-    const std::unique_ptr<marvkao::DraftRecovery> recovery = std::move(m_draftRecovery);
-    if (recovery->Drafts().empty()) return;
-    std::vector<DraftListRow> rows;
-    for (const marvkao::FoundDraft& found : recovery->Drafts()) {
-        DraftListRow row = RowOf(found.entry.facePath, found.entry.id);
-        row.draft = marvkao::FaceToQImage(found.entry.picture);
-        row.base = PictureOfRecord(found.entry.base);
-        if (found.onDisk) row.onDisk = PictureOfRecord(*found.onDisk);
-        row.changedOnDisk = found.ChangedOnDisk();
-        rows.push_back(std::move(row));
-    }
-    switch (m_prompts.AskRecoverDrafts(this, rows)) {
-        case DraftsRecoveryChoice::Restore:
-            recovery->Restore(m_session.Drafts());
-            // The ended run's journal goes only once this run's holds its drafts.
-            if (m_draftJournal->Flush()) recovery->RemoveJournals();
-            break;
-        case DraftsRecoveryChoice::Discard:
-            recovery->RemoveJournals();
-            break;
-        case DraftsRecoveryChoice::Later:
-            break;  // given back unchanged: offered again at the next start
+void CFaceEditorDlg::ShowDraftsInTitle(bool any) {
+    setWindowTitle(any ? QLatin1Char('*') + ui_text::DialogCaption() : ui_text::DialogCaption());
+}
+
+void CFaceEditorDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_session.CheckFilesOnDisk();
     }
 }
 
-void CFaceEditorDlg::ReportRefusedJournals() {
-    for (const marvkao::RefusedJournal& refused : m_draftRecovery->Refused()) {
-        QStringList details;
-        details << FromFileSystemPath(refused.path) << RefusalReason(refused.error);
-        details << (refused.keptAs.empty()
-                        ? ui_text::JournalLeftInPlace()
-                        : ui_text::JournalKeptAs(FromFileSystemPath(refused.keptAs)));
-        m_prompts.ShowMessage(this, ui_text::JournalRefused(), details.join(QLatin1Char('\n')));
+DraftWriter::Resolver CFaceEditorDlg::ConflictResolver() {
+    return [this](const std::vector<marvkao::DraftKey>& changed)
+               -> std::optional<std::vector<DraftWriter::Choice>> {
+        QStringList faces;
+        for (const marvkao::DraftKey& key : changed) {
+            const QString file = QFileInfo(FromFileSystemPath(key.facePath)).fileName();
+            const bool shown = key.facePath == m_session.CurrentSourcePath();
+            faces.append(
+                ui_text::FaceInList(file, key.id, shown ? m_session.FaceName(key.id) : QString()));
+        }
+        const auto answer =
+            m_prompts.AskChoicePerItem(this, ui_text::DraftConflictQuestion(), faces,
+                                       {ui_text::WriteMineChoice(), ui_text::KeepTheirsChoice()});
+        if (!answer) return std::nullopt;
+        std::vector<DraftWriter::Choice> choices;
+        for (const int chosen : *answer) {
+            choices.push_back(chosen == 0 ? DraftWriter::Choice::WriteMine
+                                          : DraftWriter::Choice::KeepTheirs);
+        }
+        return choices;
+    };
+}
+
+void CFaceEditorDlg::ReportDraftWrite(
+    const marvkao::Result<DraftWriter::Outcome, marvkao::EditorError>& outcome) {
+    if (outcome || outcome.error().code == marvkao::EditorError::NotAvailable) return;
+    m_prompts.ShowMessage(this, ui_text::SaveFailed(), FileFailureDetails(outcome.error()));
+}
+
+void CFaceEditorDlg::OnWriteAllDrafts() {
+    ReportDraftWrite(m_session.WriteAllDrafts(ConflictResolver()));
+}
+
+void CFaceEditorDlg::OnDiscardMenuFaceDraft() {
+    if (const std::optional<int> id = m_session.FaceIdInSlot(m_nMenuSlot)) {
+        (void)m_session.DiscardDraft(*id);
     }
 }
 
-bool CFaceEditorDlg::MayCloseWithDrafts() {
-    switch (m_prompts.AskCloseWithDrafts(
-        this, [this] { return DraftRows(); }, [this] { return WriteAllDraftsBeforeClosing(); })) {
-        case DraftsCloseChoice::Written:
-        case DraftsCloseChoice::Discard:
-            return true;
-        case DraftsCloseChoice::Cancel:
-            return false;
-    }
-    return false;
+void CFaceEditorDlg::EnableDiscardForMenuFace(int slot) {
+    m_actions->Action(EditorCommand::DiscardMenuFaceDraft)
+        ->setEnabled(m_session.HasDraftInSlot(slot));
 }
 
-std::optional<QString> CFaceEditorDlg::WriteAllDraftsBeforeClosing() {
-    if (!m_writeDrafts) return ui_text::DraftsNotWritable();
-    std::vector<marvkao::DraftKey> keys;
-    for (const marvkao::Draft* draft : m_session.Drafts().All()) keys.push_back(draft->key);
-    const auto written = m_writeDrafts(keys);
-    if (!written) {
-        // Nothing was written: the failure names the file and the system's reason.
-        return ui_text::DraftsNotWritten() + QLatin1Char('\n') +
-               FileFailureDetails(written.error());
+void CFaceEditorDlg::PaintDraftMarks(QPainter& painter) {
+    // Nothing at all is painted while no face holds a draft.
+    if (m_session.Drafts().IsEmpty()) return;
+    const int faces = m_session.FacesOnPage();
+    for (int slot = 0; slot < faces; ++slot) {
+        if (m_session.HasDraftInSlot(slot)) {
+            painter.fillRect(face_grid::DraftMarkRect(slot, m_gridRatio), kDraftMarkColour);
+        }
     }
-    if (written.value().kept.empty() && m_session.Drafts().IsEmpty()) return std::nullopt;
-    // Faces another program changed are not written over from here.
-    QStringList faces;
-    for (const marvkao::DraftKey& key : written.value().kept) {
-        faces << ui_text::DraftFace(QFileInfo(FromFileSystemPath(key.facePath)).fileName(), key.id);
-    }
-    return ui_text::DraftsChangedOnDisk() + QLatin1Char('\n') + faces.join(QLatin1Char('\n'));
-}
-
-std::vector<DraftListRow> CFaceEditorDlg::DraftRows() const {
-    std::vector<DraftListRow> rows;
-    for (const marvkao::Draft* draft : m_session.Drafts().All()) {
-        DraftListRow row = RowOf(draft->key.facePath, draft->key.id);
-        row.draft = marvkao::FaceToQImage(draft->picture);
-        row.changedOnDisk = draft->conflicting;
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-DraftListRow CFaceEditorDlg::RowOf(const std::string& facePath, int id) const {
-    DraftListRow row;
-    row.filePath = FromFileSystemPath(facePath);
-    row.faceFile = QFileInfo(row.filePath).fileName();
-    row.id = id;
-    if (HasNames(row.faceFile)) row.name = m_session.FaceName(id);
-    return row;
 }

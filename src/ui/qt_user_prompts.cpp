@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -54,6 +55,31 @@ std::optional<int> QtUserPrompts::AskChoice(QWidget* owner, const QString& quest
         if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<int>> QtUserPrompts::AskChoicePerItem(QWidget* owner,
+                                                                const QString& question,
+                                                                const QStringList& items,
+                                                                const QStringList& choices) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(ui_text::MessageCaption());
+    auto* form = new QFormLayout(&dialog);  // owned by the dialog, as every widget below
+    form->addRow(new QLabel(question));
+    std::vector<QComboBox*> boxes;
+    for (const QString& item : items) {
+        auto* box = new QComboBox;
+        box->addItems(choices);
+        form->addRow(item, box);
+        boxes.push_back(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    std::vector<int> chosen;
+    for (const QComboBox* box : boxes) chosen.push_back(box->currentIndex());
+    return chosen;
 }
 
 std::optional<QString> QtUserPrompts::ChooseOpenFile(QWidget* owner, const QString& filter) {

@@ -96,6 +96,21 @@ inline QString RedoRefusedFileChanged() {
         QT_TRANSLATE_NOOP("ui_text", "파일이 다른 프로그램에서 바뀌어 다시 실행할 수 없습니다."));
 }
 
+// Writing drafts found faces another program changed since their drafts began.
+inline QString DraftConflictQuestion() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text",
+                                "다른 프로그램이 이 얼굴들을 바꾸었습니다. 얼굴마다 고르십시오."));
+}
+inline QString WriteMineChoice() { return Tr(QT_TRANSLATE_NOOP("ui_text", "내 그림 쓰기")); }
+inline QString KeepTheirsChoice() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "바뀐 얼굴 두고 초안 간직"));
+}
+// One face in a list: its face file, id and name.
+inline QString FaceInList(const QString& file, int id, const QString& name) {
+    const QString face = Tr(QT_TRANSLATE_NOOP("ui_text", "%1 %2번")).arg(file).arg(id);
+    return name.isEmpty() ? face : face + QLatin1Char(' ') + name;
+}
+
 // Closing the editor while the working picture holds drawing not yet written to the face file.
 // The drafts an ended run left: a journal that cannot be read is kept aside, never deleted.
 inline QString JournalRefused() {
@@ -120,23 +135,12 @@ inline QString JournalLeftInPlace() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "이름을 바꾸지 못해 그 자리에 두었습니다."));
 }
 // "모두 쓰기" of the close window when drafts were not written: which and why.
-inline QString DraftsNotWritable() {
-    return Tr(QT_TRANSLATE_NOOP("ui_text", "초안을 쓸 수 없습니다."));
-}
 inline QString DraftsNotWritten() {
     return Tr(QT_TRANSLATE_NOOP("ui_text", "초안을 쓰지 못했습니다. 아무것도 쓰지 않았습니다."));
 }
-inline QString DraftsChangedOnDisk() {
-    return Tr(QT_TRANSLATE_NOOP(
-        "ui_text", "다른 프로그램이 파일에서 바꾼 얼굴이라 이 초안들은 쓰지 않았습니다:"));
-}
-// A face in a list of drafts: the face file's name and the id.
-inline QString DraftFace(const QString& faceFile, int id) {
-    return Tr(QT_TRANSLATE_NOOP("ui_text", "%1의 %2번 얼굴")).arg(faceFile).arg(id);
-}
-inline QString UnwrittenDrawingQuestion() {
-    return Tr(QT_TRANSLATE_NOOP(
-        "ui_text", "그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?"));
+// The drafts still unwritten after "모두 쓰기" (kept by the user, or the writing cancelled).
+inline QString DraftsLeftUnwritten() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "다음 초안은 쓰지 않았습니다:"));
 }
 
 inline QString BitmapFilter() { return Tr(QT_TRANSLATE_NOOP("ui_text", "비트맵 파일(*.bmp)")); }

@@ -64,6 +64,13 @@ public:
     // when the user closes the box without choosing.
     virtual std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                          const QStringList& choices) = 0;
+    // A modal window owned by `owner` (caption "Marvolen 얼굴 에디터") that says `question` and
+    // lists `items`, each with its own choice among `choices` (the first preselected), with OK
+    // and Cancel: the index chosen for each item, or nothing when the user cancels.
+    virtual std::optional<std::vector<int>> AskChoicePerItem(QWidget* owner,
+                                                             const QString& question,
+                                                             const QStringList& items,
+                                                             const QStringList& choices) = 0;
     // "이름 바꾸기": a small modal window with `currentName` selected for typing, saying that face
     // number `id` is named in both named face files; the name typed, or nothing when the user
     // cancels.

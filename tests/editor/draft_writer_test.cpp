@@ -180,7 +180,7 @@ TEST_F(DraftWriterTest, AFaceFileThatCannotBeReadWritesNothing) {
     m_drafts.Put(gone, Filled(2), PlanarFaceImage{});
     const auto outcome = m_writer.Write({a3, gone}, {}, QStringLiteral("write all"));
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error().code, EditorError::ReadFailed);
+    EXPECT_EQ(outcome.error().code, EditorError::SaveFailed);
     EXPECT_EQ(outcome.error().path, gone.facePath);
     EXPECT_EQ(test::ReadAllBytes(m_a), m_originalA);
     EXPECT_TRUE(m_drafts.Has(a3));

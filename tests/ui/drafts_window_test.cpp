@@ -15,9 +15,6 @@
 #include "common/platform.h"
 #include "editor/draft_journal_writer.h"
 #include "editor/draft_store.h"
-#include "editor/draft_writer.h"
-#include "editor/open_face_files.h"
-#include "editor/write_history.h"
 #include "editor_fixture.h"
 #include "facedata/draft_journal.h"
 #include "facedata/draft_journal_folder.h"
@@ -111,15 +108,6 @@ protected:
         Editor().Session().Drafts().Put(Key(id), DraftOf(id), RecordIn(m_file, id));
     }
 
-    // The editor's "모두 쓰기" goes through a DraftWriter of its own store and history.
-    void WriteDraftsWithWriter() {
-        Editor().SetDraftWriting([this](const std::vector<DraftKey>& keys) {
-            ++m_writes;
-            marvkao::DraftWriter writer(Editor().Session().Drafts(), m_files, m_history);
-            return writer.Write(keys, nullptr, QStringLiteral("모든 초안 쓰기"));
-        });
-    }
-
     // Closes the editor; `inWindow` acts in the close window while it is open.
     void CloseWith(const std::function<void(QWidget*)>& inWindow) {
         m_sawWindow = false;
@@ -142,9 +130,6 @@ protected:
     }
 
     Bytes m_file;
-    marvkao::OpenFaceFiles m_files;
-    marvkao::WriteHistory m_history;
-    int m_writes = 0;
     bool m_sawWindow = false;
     std::string m_endedJournal;
 };
@@ -176,19 +161,17 @@ TEST_F(DraftsWindowTest, ClosingWithDraftsWritesThemThrowsThemAwayOrStaysAsTheUs
         std::function<void(const std::string& facePath, QWidget*)> act;
         bool closed;
         bool written;
-        int writes;
     };
     const std::vector<Case> cases = {
         {"모두 쓰기", [](const std::string&, QWidget* w) { Click(w, "writeAllButton"); }, true,
-         true, 1},
-        {"버리기", [](const std::string&, QWidget* w) { Click(w, "discardButton"); }, true, false,
-         0},
-        {"취소", [](const std::string&, QWidget* w) { Click(w, "cancelButton"); }, false, false, 0},
+         true},
+        {"버리기", [](const std::string&, QWidget* w) { Click(w, "discardButton"); }, true, false},
+        {"취소", [](const std::string&, QWidget* w) { Click(w, "cancelButton"); }, false, false},
         {"Esc", [](const std::string&, QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, false,
-         false, 0},
+         false},
         // Enter stands on "취소": a stray key neither writes nor throws anything away.
         {"Enter", [](const std::string&, QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, false,
-         false, 0},
+         false},
         {"a failing write, then 취소",
          [](const std::string& facePath, QWidget* w) {
              // The face file is gone when "모두 쓰기" comes: nothing can be written.
@@ -204,7 +187,7 @@ TEST_F(DraftsWindowTest, ClosingWithDraftsWritesThemThrowsThemAwayOrStaysAsTheUs
              std::filesystem::rename(facePath + ".away", facePath);
              Click(w, "cancelButton");
          },
-         false, false, 1},
+         false, false},
         {"a failing write, then 모두 쓰기 again",
          [](const std::string& facePath, QWidget* w) {
              std::filesystem::rename(facePath, facePath + ".away");
@@ -213,20 +196,17 @@ TEST_F(DraftsWindowTest, ClosingWithDraftsWritesThemThrowsThemAwayOrStaysAsTheUs
              std::filesystem::rename(facePath + ".away", facePath);
              Click(w, "writeAllButton");
          },
-         true, true, 2},
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_file = WriteFaceFile("KAODATA.MV", 47);
-        m_writes = 0;
         OpenEditor();
-        WriteDraftsWithWriter();
         PutDraft(3);
         PutDraft(20);
         CloseWith([&](QWidget* window) { c.act(FacePath(), window); });
         EXPECT_TRUE(m_sawWindow);
         EXPECT_EQ(!Editor().isVisible(), c.closed);
-        EXPECT_EQ(m_writes, c.writes);
         // Whole-file compare: the drafts' faces, or the file as it was.
         Bytes expected = m_file;
         if (c.written) {

@@ -54,6 +54,18 @@ std::optional<int> ScriptedPrompts::AskChoice(QWidget* /*owner*/, const QString&
     return answer;
 }
 
+std::optional<std::vector<int>> ScriptedPrompts::AskChoicePerItem(QWidget* /*owner*/,
+                                                                  const QString& question,
+                                                                  const QStringList& items,
+                                                                  const QStringList& /*choices*/) {
+    choiceQuestions.push_back(question);
+    perItemLists.push_back(items);
+    if (perItemAnswers.empty()) return std::nullopt;
+    auto answer = perItemAnswers.front();
+    perItemAnswers.pop_front();
+    return answer;
+}
+
 bool ScriptedPrompts::AskYesNo(QWidget* /*owner*/, const QString& question) {
     questions.push_back(question);
     if (yesNoAnswers.empty()) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -32,6 +33,9 @@ public:
     bool AskYesNo(QWidget* owner, const QString& question) override;
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
+    std::optional<std::vector<int>> AskChoicePerItem(QWidget* owner, const QString& question,
+                                                     const QStringList& items,
+                                                     const QStringList& choices) override;
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
@@ -54,6 +58,9 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<int>> choiceAnswers;
     std::deque<std::optional<QString>> faceNameAnswers;
+    // AskChoicePerItem: an answer per call (nothing: cancelled), and what each call listed.
+    std::deque<std::optional<std::vector<int>>> perItemAnswers;
+    std::vector<QStringList> perItemLists;
     // AskFaceName opens the real "이름 바꾸기" window (QtUserPrompts) instead of answering.
     bool realNameWindow = false;
     std::deque<std::optional<FaceChoice>> faceAnswers;

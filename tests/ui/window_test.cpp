@@ -80,6 +80,7 @@ const QStringList kWindowMenu = {QStringLiteral("닫기(&C)\tAlt+F4"),
                                  QStringLiteral("-"),
                                  QStringLiteral("실행 취소"),
                                  QStringLiteral("다시 실행"),
+                                 QStringLiteral("모든 초안 쓰기"),
                                  QStringLiteral("바뀐 얼굴 보기"),
                                  QStringLiteral("-"),
                                  QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")};

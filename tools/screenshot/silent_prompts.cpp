@@ -26,6 +26,13 @@ std::optional<int> SilentPrompts::AskChoice(QWidget*, const QString&, const QStr
     return std::nullopt;
 }
 
+std::optional<std::vector<int>> SilentPrompts::AskChoicePerItem(QWidget*, const QString&,
+                                                                const QStringList&,
+                                                                const QStringList&) {
+    ++m_nQuestions;
+    return std::nullopt;
+}
+
 bool SilentPrompts::AskYesNo(QWidget*, const QString&) {
     ++m_nQuestions;
     return false;

@@ -117,7 +117,7 @@ TEST_F(EditorPainterTest, DoubleClickOnAFaceOpensThePainterOnThatFace) {
     EXPECT_TRUE(Painter()->isVisible());
     EXPECT_EQ(Editor().SelectedSlot(), 3);
     EXPECT_EQ(PainterPicture(), FaceImage(4));
-    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 4[*]"));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - KAOEX.MV 얼굴 4[*]"));
     EXPECT_FALSE(Painter()->isWindowModified());
 }
 
@@ -176,7 +176,7 @@ TEST_F(EditorPainterTest, PainterFollowsTheWorkingPicture) {
     DoubleClickAt(face_grid::CellRect(0).center());
     ClickAt(face_grid::CellRect(5).center());
     EXPECT_EQ(PainterPicture(), FaceImage(6));
-    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 6[*]"));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - KAOEX.MV 얼굴 6[*]"));
     ClickButton(IDC_NEXT_PAGE);  // page 2 holds faces 16 ... 20: slot 5 is empty, slot 0 selected
     EXPECT_EQ(PainterPicture(), FaceImage(16));
 
@@ -202,8 +202,9 @@ TEST_F(EditorPainterTest, DrawingShowsInThePreviewAtOnceAndStaysWhenThePainterCl
     EXPECT_TRUE(Painter()->isWindowModified());
     const QImage shot = Shot();
     EXPECT_TRUE(ImageAppearsAt(shot, face_grid::PreviewRect().topLeft(), ExpectedFaceImage(drawn)));
-    // Only the preview changed; the tile still shows the face as stored.
-    EXPECT_EQ(shot.copy(face_grid::GridArea()), before.copy(face_grid::GridArea()));
+    // The tile still shows the face as stored, marked beside it as holding a draft.
+    EXPECT_EQ(shot.copy(face_grid::TileRect(1)), before.copy(face_grid::TileRect(1)));
+    EXPECT_NE(shot.copy(face_grid::DraftMarkRect(1)), before.copy(face_grid::DraftMarkRect(1)));
     EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
     EXPECT_EQ(FaceFile(), m_original);
 
@@ -259,10 +260,10 @@ TEST_F(EditorPainterTest, EachFaceKeepsItsHistoryAcrossPagingAndSelecting) {
     Draw(RowStroke(3));
     EXPECT_EQ(Editor().WorkingPicture(), WithRowDrawn(FaceImage(16), 3));
 
-    // Back on face 1: it is shown as stored (a page change takes the stored face), its history
-    // as it was: one undo goes back past stroke 2, a redo brings it again.
+    // Back on face 1: its draft is shown, its history as it was: one undo goes back past
+    // stroke 2, a redo brings it again.
     ClickButton(IDC_FIRST_PAGE);
-    EXPECT_EQ(PainterPicture(), FaceImage(1));
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(WithRowDrawn(FaceImage(1), 1), 2));
     PainterKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(1), 1));
     PainterKey(Qt::Key_Y, Qt::ControlModifier);
@@ -276,10 +277,8 @@ TEST_F(EditorPainterTest, EachFaceKeepsItsHistoryAcrossPagingAndSelecting) {
     PainterKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(16), 3));
 
-    // A click on the framed face takes the stored face again; undo brings the drawing back.
+    // A click on the framed face keeps its draft.
     ClickAt(face_grid::CellRect(0).center());
-    EXPECT_EQ(PainterPicture(), FaceImage(16));
-    PainterKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(16), 3));
     EXPECT_EQ(Editor().WorkingPicture(), PainterPicture());
 }
@@ -342,8 +341,12 @@ TEST_F(EditorPainterTest, PainterWriteIsAStepOfTheEditorsWriteHistory) {
     EXPECT_EQ(PainterPicture(), FaceImage(3));
     EXPECT_FALSE(Painter()->isWindowModified());
 
-    // The painter's own undo brings the drawing back, unwritten now.
+    // The face's history is as it was: undo goes back before the stroke (the face as the file
+    // holds it again), redo brings the drawing back as a draft, unwritten now.
     PainterKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), FaceImage(3));
+    EXPECT_FALSE(Painter()->isWindowModified());
+    PainterKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), drawn);
     EXPECT_EQ(Editor().WorkingPicture(), drawn);
     EXPECT_TRUE(Painter()->isWindowModified());
@@ -368,7 +371,7 @@ TEST_F(EditorPainterTest, PainterFromTheMenuOfAFaceDrawsOnThatFace) {
     ASSERT_NE(Painter(), nullptr);
     EXPECT_EQ(Editor().SelectedSlot(), 6);
     EXPECT_EQ(PainterPicture(), FaceImage(7));
-    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 7[*]"));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - KAOEX.MV 얼굴 7[*]"));
 
     Draw(RowStroke(11));
     const IndexedFaceImage drawn = WithRowDrawn(FaceImage(7), 11);
