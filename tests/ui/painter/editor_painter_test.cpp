@@ -33,9 +33,6 @@ using marvkao::painter::PainterWindow;
 
 namespace {
 
-const QString kCloseQuestion =
-    QStringLiteral("그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?");
-
 // Pencil (the default tool, colour 7) across row `row`.
 std::vector<QPoint> RowStroke(int row) { return {{0, row}, {31, row}, {63, row}}; }
 
@@ -284,19 +281,20 @@ TEST_F(EditorPainterTest, EachFaceKeepsItsHistoryAcrossPagingAndSelecting) {
 }
 
 TEST_F(EditorPainterTest, ClosingTheEditorAsksOnlyAboutUnwrittenDrawing) {
+    using Answer = ScriptedPrompts::CloseAnswer;
     struct Case {
         const char* what;
         bool draw;
         bool write;
         bool undoDrawing;
-        std::deque<bool> answers;
+        std::deque<Answer> answers;
         bool asked;
         bool closes;
     };
     const Case cases[] = {
         {"painter open, nothing drawn", false, false, false, {}, false, true},
-        {"drawn, answer no", true, false, false, {false}, true, false},
-        {"drawn, answer yes", true, false, false, {true}, true, true},
+        {"drawn, 취소", true, false, false, {Answer::Cancel}, true, false},
+        {"drawn, 버리기", true, false, false, {Answer::Discard}, true, true},
         {"drawn and written", true, true, false, {}, false, true},
         {"drawn and undone", true, false, true, {}, false, true},
     };
@@ -308,13 +306,17 @@ TEST_F(EditorPainterTest, ClosingTheEditorAsksOnlyAboutUnwrittenDrawing) {
         if (test.write) ClickPainterWrite();
         if (test.undoDrawing) PainterKey(Qt::Key_Z, Qt::ControlModifier);
         const std::vector<std::uint8_t> fileBefore = FaceFile();
-        m_prompts.questions.clear();
-        m_prompts.yesNoAnswers = test.answers;
+        m_prompts.closeRows.clear();
+        m_prompts.closeAnswers = test.answers;
 
         Editor().close();
         Settle();
-        EXPECT_EQ(m_prompts.questions,
-                  test.asked ? std::vector<QString>{kCloseQuestion} : std::vector<QString>{});
+        // The close window lists the one draft.
+        EXPECT_EQ(m_prompts.closeRows.size(), test.asked ? 1u : 0u);
+        if (test.asked) {
+            ASSERT_EQ(m_prompts.closeRows[0].size(), 1u);
+            EXPECT_EQ(m_prompts.closeRows[0][0].id, 2);
+        }
         EXPECT_EQ(Editor().isVisible(), !test.closes);
         EXPECT_EQ(Painter()->isVisible(), !test.closes);
         EXPECT_EQ(FaceFile(), fileBefore);
