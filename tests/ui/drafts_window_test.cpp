@@ -4,6 +4,10 @@
 // at the next start the drafts an ended run left ("복구", "버리기", closed), a journal of a run
 // still going (left alone) and a damaged journal (refused, kept aside).
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "common/platform.h"
 #include "editor/draft_journal_writer.h"
@@ -21,6 +26,7 @@
 #include "facedata/face_codec.h"
 #include "imageio/face_qimage.h"
 #include "modal_capture.h"
+#include "scribbled_face.h"
 #include "ui/drafts_close_window.h"
 #include "ui/drafts_recovery_window.h"
 
@@ -38,14 +44,6 @@ marvkao::PlanarFaceImage RecordIn(const Bytes& file, int id) {
     std::copy_n(file.begin() + static_cast<std::ptrdiff_t>((id - 1) * kRecordBytes), kRecordBytes,
                 record.begin());
     return record;
-}
-
-marvkao::IndexedFaceImage Scribbled(marvkao::IndexedFaceImage picture, int row) {
-    for (int x = 0; x < 64; ++x) {
-        auto& pixel = picture[static_cast<std::size_t>(row * 64 + x)];
-        pixel = static_cast<std::uint8_t>((pixel + 3) % 8);
-    }
-    return picture;
 }
 
 // The files of a folder by name; none when it does not exist.
@@ -365,6 +363,52 @@ TEST_F(DraftsWindowTest, ADamagedJournalIsRefusedWithAMessageAndKeptAside) {
     EXPECT_TRUE(Editor().Session().Drafts().IsEmpty());
     EXPECT_FALSE(marvkao::platform::EntryExists(path));
     EXPECT_EQ(marvkao::platform::ReadWholeFile(path + ".damaged", 1 << 20).value(), bytes);
+    EXPECT_EQ(marvkao::test::ReadAllBytes(FacePath()), m_file);
+}
+
+TEST_F(DraftsWindowTest, TheDraftsOfAnEditorKilledWithSigkillComeBackAtTheNextStart) {
+    const std::string ready = m_folder.file("child-ready");
+    const std::string program = MARVKAO_DRAFT_CHILD_EDITOR;
+    const std::string programFolder = m_folder.path().string();
+    // The child finds the game through this test's program folder and keeps its journal in the
+    // test's state folder (XDG_STATE_HOME is inherited).
+    std::vector<char*> arguments = {const_cast<char*>(program.c_str()),
+                                    const_cast<char*>(programFolder.c_str()),
+                                    const_cast<char*>(ready.c_str()), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(ready) && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the child editor ended by itself";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "the child editor never journaled its drafts";
+    EXPECT_EQ(marvkao::test::ReadAllBytes(FacePath()), m_file);
+    EXPECT_EQ(JournalsIn(JournalFolder()).size(), 1u);
+
+    bool sawWindow = false;
+    WhileOpen([&] { OpenEditor(); },
+              [] { return qobject_cast<DraftsRecoveryWindow*>(QApplication::activeModalWidget()); },
+              [&](QWidget* window) {
+                  sawWindow = true;
+                  QTest::keyClick(window, Qt::Key_Return);
+              });
+    Settle();
+    ASSERT_TRUE(sawWindow);
+    const marvkao::DraftStore& drafts = Editor().Session().Drafts();
+    ASSERT_EQ(drafts.Count(), 2u);
+    for (const int id : {2, 4}) {
+        ASSERT_TRUE(drafts.Has(Key(id))) << id;
+        EXPECT_EQ(drafts.Find(Key(id))->picture, Scribbled(FaceImage(id), id));
+        EXPECT_EQ(drafts.Find(Key(id))->base, RecordIn(m_file, id));
+        EXPECT_FALSE(drafts.Find(Key(id))->conflicting);
+    }
+    // Back as drafts, never written.
     EXPECT_EQ(marvkao::test::ReadAllBytes(FacePath()), m_file);
 }
 
