@@ -91,7 +91,7 @@ std::vector<JournalEntry> EntriesOf(const DraftStore& drafts) {
 }  // namespace
 
 DraftJournalWriter::DraftJournalWriter(const DraftStore& drafts, const std::string& folder,
-                                       QObject* parent)
+                                       QObject* parent, int delayMs)
     : QObject(parent), m_drafts(drafts) {
     if (!folder.empty()) {
         if (auto run = JournalRun::Begin(folder)) {
@@ -100,11 +100,14 @@ DraftJournalWriter::DraftJournalWriter(const DraftStore& drafts, const std::stri
     }
     if (!m_thread) return;
     m_timer.setSingleShot(true);
-    m_timer.setInterval(kDelayMs);
+    m_timer.setInterval(delayMs);
     connect(&m_timer, &QTimer::timeout, this, &DraftJournalWriter::HandOver);
-    connect(&drafts, &DraftStore::draftChanged, this, &DraftJournalWriter::OnDraftsChanged);
     // Drafts that were there before (recovered at start) are journaled at once.
-    if (!drafts.IsEmpty()) HandOver();
+    if (!drafts.IsEmpty()) {
+        HandOver();
+    } else {
+        Listen();
+    }
 }
 
 DraftJournalWriter::~DraftJournalWriter() {
@@ -116,13 +119,21 @@ std::string DraftJournalWriter::JournalPath() const {
     return m_thread ? m_thread->JournalPath() : std::string();
 }
 
+void DraftJournalWriter::Listen() {
+    connect(&m_drafts, &DraftStore::draftChanged, this, &DraftJournalWriter::OnDraftsChanged,
+            Qt::UniqueConnection);
+}
+
 void DraftJournalWriter::OnDraftsChanged() {
-    // Not restarted by later changes: a long run of strokes is journaled every kDelayMs.
-    if (!m_timer.isActive()) m_timer.start();
+    // Deaf until the hand-over: the changes of a stroke after its first cost the signal nothing
+    // here, and a long run of strokes is journaled every kDelayMs.
+    disconnect(&m_drafts, &DraftStore::draftChanged, this, &DraftJournalWriter::OnDraftsChanged);
+    m_timer.start();
 }
 
 void DraftJournalWriter::HandOver() {
     m_timer.stop();
+    Listen();
     m_thread->Hand(EntriesOf(m_drafts));
 }
 

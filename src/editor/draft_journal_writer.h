@@ -15,16 +15,18 @@ class JournalThread;
 // starts a short timer, and when it runs out the drafts as they are then are handed to a thread
 // of its own, which encodes them and replaces the journal atomically. A change costs the caller
 // a look at the timer; nothing on the drawing path waits for the disk. Every change is on disk
-// within kDelayMs and the time one write takes.
+// within kDelayMs and the time one write takes; the changes after the first until then are not
+// even listened to.
 class DraftJournalWriter : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDelayMs = 1000;
 
     // Begins this run's journal in `folder` (made when missing). Without a folder, or when no
-    // journal can be begun there, nothing is journaled (IsJournaling() is false).
+    // journal can be begun there, nothing is journaled (IsJournaling() is false). `delayMs` is
+    // kDelayMs but for a benchmark of the worst case.
     DraftJournalWriter(const DraftStore& drafts, const std::string& folder,
-                       QObject* parent = nullptr);
+                       QObject* parent = nullptr, int delayMs = kDelayMs);
     // Writes the last state first: a run that ends with drafts (the session ends, the program
     // is stopped) keeps them for the next start.
     ~DraftJournalWriter() override;
@@ -40,6 +42,7 @@ public:
     void EndRun();
 
 private:
+    void Listen();
     void OnDraftsChanged();
     void HandOver();
 
