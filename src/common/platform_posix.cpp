@@ -548,18 +548,6 @@ Result<FileLock, LockError> FileLock::TryLock(const std::string& path) {
     return lock;
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        m_handle = std::exchange(other.m_handle, -1);
-    }
-    return *this;
-}
-
-FileLock::~FileLock() { Release(); }
-
 void FileLock::Release() {
     // Closing the only descriptor of the open file gives the lock back.
     if (m_handle >= 0) ::close(static_cast<int>(m_handle));

@@ -707,18 +707,6 @@ Result<FileLock, LockError> FileLock::TryLock(const std::string& path) {
     return lock;
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        m_handle = std::exchange(other.m_handle, -1);
-    }
-    return *this;
-}
-
-FileLock::~FileLock() { Release(); }
-
 void FileLock::Release() {
     // Closing the handle gives the lock back.
     if (m_handle != -1) CloseHandle(reinterpret_cast<HANDLE>(m_handle));
