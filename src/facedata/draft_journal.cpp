@@ -14,17 +14,31 @@ constexpr std::size_t kHeaderBytes = 8 + 4 + 4;
 constexpr std::size_t kChecksumBytes = 4;
 constexpr std::size_t kFixedEntryBytes = 4 + 4 + kPlanarFaceBytes + kIndexedFaceBytes;
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
+// Slicing by 8: table k gives the CRC of a byte followed by k zero bytes, so eight bytes are
+// taken per step (a journal of 100 drafts is 700 kB, read at every start).
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables() {
+    CrcTables tables{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
         for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
+        tables[0][n] = c;
     }
-    return table;
+    for (std::size_t k = 1; k < 8; ++k) {
+        for (std::size_t n = 0; n < 256; ++n) {
+            const std::uint32_t previous = tables[k - 1][n];
+            tables[k][n] = (previous >> 8) ^ tables[0][previous & 0xFFu];
+        }
+    }
+    return tables;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrcTables = MakeCrcTables();
+
+std::uint32_t Byte(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]);
+}
 
 void PutU32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
@@ -81,8 +95,17 @@ std::optional<JournalEntry> ReadEntry(Reader& reader) {
 }  // namespace
 
 std::uint32_t JournalChecksum(std::string_view bytes) {
+    const auto& t = kCrcTables;
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(c)) & 0xFFu] ^ (crc >> 8);
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        const std::uint32_t low = crc ^ (Byte(bytes, at) | Byte(bytes, at + 1) << 8 |
+                                         Byte(bytes, at + 2) << 16 | Byte(bytes, at + 3) << 24);
+        crc = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^
+              t[4][low >> 24] ^ t[3][Byte(bytes, at + 4)] ^ t[2][Byte(bytes, at + 5)] ^
+              t[1][Byte(bytes, at + 6)] ^ t[0][Byte(bytes, at + 7)];
+    }
+    for (; at < bytes.size(); ++at) crc = t[0][(crc ^ Byte(bytes, at)) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
