@@ -101,6 +101,14 @@
         <source>이름 바꾸기...</source>
         <translation>Rename...</translation>
     </message>
+    <message>
+        <source>초안 버리기</source>
+        <translation>Discard Draft</translation>
+    </message>
+    <message>
+        <source>모든 초안 쓰기</source>
+        <translation>Write All Drafts</translation>
+    </message>
 </context>
 <context>
     <name>FaceEditorAccessible</name>
@@ -150,10 +158,6 @@
 </context>
 <context>
     <name>FacePainterLink</name>
-    <message>
-        <source>그림 바뀜</source>
-        <translation>Picture changed</translation>
-    </message>
     <message>
         <source>게임 폴더에 얼굴 파일이 없습니다.</source>
         <translation>The game folder holds no face file.</translation>
@@ -382,6 +386,10 @@
     <message>
         <source>붓 크게</source>
         <translation>Larger Brush</translation>
+    </message>
+    <message>
+        <source>초안 버리기</source>
+        <translation>Discard Draft</translation>
     </message>
 </context>
 <context>
@@ -616,10 +624,6 @@ or takes a picture file into the working picture. Without an argument the stored
         <translation>%1×</translation>
     </message>
     <message>
-        <source>얼굴 그리기 - 얼굴 %1</source>
-        <translation>Draw Face - Face %1</translation>
-    </message>
-    <message>
         <source>얼굴 그리기</source>
         <translation>Draw Face</translation>
     </message>
@@ -666,6 +670,14 @@ or takes a picture file into the working picture. Without an argument the stored
     <message>
         <source>붙여넣을 그림을 읽을 수 없습니다: %1</source>
         <translation>The picture to paste cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>얼굴 %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>얼굴 그리기 - %1</source>
+        <translation>Draw Face - %1</translation>
     </message>
 </context>
 <context>
@@ -863,6 +875,22 @@ or takes a picture file into the working picture. Without an argument the stored
     <message>
         <source>만든 백업 파일이 얼굴 파일과 다릅니다.</source>
         <translation>The backup file just made differs from the face file.</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 얼굴들을 바꾸었습니다. 얼굴마다 고르십시오.</source>
+        <translation>Another program has changed these faces. Choose for each face.</translation>
+    </message>
+    <message>
+        <source>내 그림 쓰기</source>
+        <translation>Write mine</translation>
+    </message>
+    <message>
+        <source>바뀐 얼굴 두고 초안 간직</source>
+        <translation>Keep theirs and keep my draft</translation>
+    </message>
+    <message>
+        <source>%1 %2번</source>
+        <translation>%1 no. %2</translation>
     </message>
 </context>
 </TS>
