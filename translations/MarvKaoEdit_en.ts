@@ -951,11 +951,11 @@ or takes a picture file into the working picture. Without an argument the stored
     </message>
     <message>
         <source>내 그림 쓰기</source>
-        <translation>Write Mine</translation>
+        <translation>Write mine</translation>
     </message>
     <message>
         <source>바뀐 얼굴 두고 초안 간직</source>
-        <translation>Keep Theirs and My Draft</translation>
+        <translation>Keep theirs and keep my draft</translation>
     </message>
     <message>
         <source>%1 %2번</source>

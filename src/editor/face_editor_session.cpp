@@ -19,14 +19,6 @@ namespace marvkao {
 
 namespace {
 
-// Beside the program, or in the user's configuration folder when the program's folder is
-// read-only (an installed program).
-std::string SettingsPath() { return SettingsFilePath(); }
-
-std::string StoredGameFolder() {
-    return ReadSetting(kGeneralSection, kGameFolderKey, SettingsPath(), std::string());
-}
-
 EditorError ErrorFor(BitmapError error) {
     switch (error) {
         case BitmapError::CannotOpen:
@@ -43,6 +35,10 @@ EditorError ErrorFor(BitmapError error) {
 
 FaceEditorSession::FaceEditorSession(QObject* parent) : QObject(parent) {
     m_workingPicture.fill(0);
+    connect(&m_gameFolder, &marvkao::GameFolder::sourcesChanged, this,
+            &FaceEditorSession::sourcesChanged);
+    connect(&m_pager, &Pager::pageChanged, this, &FaceEditorSession::pageChanged);
+    connect(&m_pager, &Pager::selectionChanged, this, &FaceEditorSession::selectionChanged);
     ConnectWriteHistory();
     ConnectDrafts();
 }
@@ -53,22 +49,7 @@ std::string FaceEditorSession::CurrentSourcePath() const {
     if (!m_currentSource) return {};
     // The open file knows its path: the folder is not listed again for it.
     if (m_store) return m_store->Path();
-    return SourceFileForLabel(m_strGameFolder, SourceOf(*m_currentSource).label);
-}
-
-int FaceEditorSession::LastPage() const {
-    return PageCountFor(static_cast<std::size_t>(FaceCount()));
-}
-
-int FaceEditorSession::FacesOnPage() const {
-    const int before = (m_nPage - 1) * FacesPerPage;
-    const int left = FaceCount() - before;
-    return left <= 0 ? 0 : (left < FacesPerPage ? left : FacesPerPage);
-}
-
-std::optional<int> FaceEditorSession::FaceIdInSlot(int slot) const {
-    if (slot < 0 || slot >= FacesOnPage()) return std::nullopt;
-    return FaceIdAt(m_nPage, slot);
+    return m_gameFolder.FileOf(*m_currentSource);
 }
 
 const IndexedFaceImage* FaceEditorSession::FaceInSlot(int slot) const {
@@ -85,71 +66,53 @@ QString FaceEditorSession::FaceName(int id) const {
     return m_store ? DecodeFaceName(m_names.Name(id), m_namesEncoding) : QString();
 }
 
-bool FaceEditorSession::HasSelectedFace() const {
-    return m_nSelectedSlot >= 0 && FacesOnPage() >= 1;
-}
-
-int FaceEditorSession::SelectedFaceId() const { return FaceIdAt(m_nPage, m_nSelectedSlot); }
-
-// The page commands act only while the page shows faces.
-bool FaceEditorSession::CanGoToFirstPage() const { return m_nPage != 1 && FacesOnPage() != 0; }
-bool FaceEditorSession::CanGoToPreviousPage() const { return CanGoToFirstPage(); }
-bool FaceEditorSession::CanGoToNextPage() const {
-    return m_nPage != LastPage() && FacesOnPage() != 0;
-}
-bool FaceEditorSession::CanGoToLastPage() const { return CanGoToNextPage(); }
-
 bool FaceEditorSession::TakeGameFolderStoredMeanwhile() {
-    std::string stored = StoredGameFolder();
+    std::string stored = marvkao::GameFolder::Stored();
     if (stored.empty()) return false;
-    m_strGameFolder = std::move(stored);
+    m_gameFolder.SetPath(std::move(stored));
     return true;
 }
 
 bool FaceEditorSession::StartWithStoredGameFolder(Status<EditorError>& opened) {
-    m_strGameFolder = StoredGameFolder();
-    if (m_strGameFolder.empty()) return false;
+    m_gameFolder.SetPath(marvkao::GameFolder::Stored());
+    const std::string& folder = GameFolder();
+    if (folder.empty()) return false;
     // A folder that is a file or cannot be listed is said so: the window stays empty otherwise.
-    const platform::EntryStatus entry = platform::StatusOfEntry(m_strGameFolder);
-    const bool isFolder = entry.kind == platform::EntryKind::Folder ||
-                          (entry.kind == platform::EntryKind::SymbolicLink &&
-                           !platform::IsExistingFile(m_strGameFolder));
-    if (!isFolder || !platform::FolderEntryNames(m_strGameFolder)) {
+    const platform::EntryStatus entry = platform::StatusOfEntry(folder);
+    const bool isFolder =
+        entry.kind == platform::EntryKind::Folder ||
+        (entry.kind == platform::EntryKind::SymbolicLink && !platform::IsExistingFile(folder));
+    if (!isFolder || !platform::FolderEntryNames(folder)) {
         const int reason = isFolder
                                ? platform::LastErrorNumber()
                                : (entry.kind == platform::EntryKind::Missing ? ENOENT : ENOTDIR);
-        DiscoverSources();
-        opened = EditorError(EditorError::GameFolderUnusable, m_strGameFolder, reason);
+        DiscoverSources(folder);
+        opened = EditorError(EditorError::GameFolderUnusable, folder, reason);
         return true;
     }
-    DiscoverSources();
-    opened = m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
+    DiscoverSources(folder);
+    opened = Sources().empty() ? Status<EditorError>() : OpenSource(Sources().front());
     return true;
 }
 
 Status<EditorError> FaceEditorSession::StartWithGameFolder(const std::string& folder) {
-    m_strGameFolder = folder;
-    DiscoverSources();
-    return m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
+    DiscoverSources(folder);
+    return Sources().empty() ? Status<EditorError>() : OpenSource(Sources().front());
 }
 
 Status<EditorError> FaceEditorSession::ChooseGameFolder(const std::string& folder) {
-    m_strGameFolder = folder;
     // A settings file that cannot be written only means the next run asks again.
-    const bool stored =
-        WriteSetting(kGeneralSection, kGameFolderKey, m_strGameFolder, SettingsPath());
-    static_cast<void>(stored);
-    DiscoverSources();
-    return m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
+    static_cast<void>(marvkao::GameFolder::Store(folder));
+    DiscoverSources(folder);
+    return Sources().empty() ? Status<EditorError>() : OpenSource(Sources().front());
 }
 
 FaceEditorSession::GameFolderChange FaceEditorSession::ChangeGameFolder(const std::string& folder) {
     GameFolderChange change;
-    change.stored = WriteSetting(kGeneralSection, kGameFolderKey, folder, SettingsPath());
-    m_strGameFolder = folder;
+    change.stored = marvkao::GameFolder::Store(folder);
     CloseSource();
-    DiscoverSources();
-    if (!m_sources.empty()) change.opened = OpenSource(m_sources.front());
+    DiscoverSources(folder);
+    if (!Sources().empty()) change.opened = OpenSource(Sources().front());
     return change;
 }
 
@@ -157,24 +120,13 @@ void FaceEditorSession::CloseSource() {
     m_currentSource.reset();
     m_store.reset();
     m_shownPictures.clear();
-    m_nPage = 1;
-    m_nPageCount = 0;
-    m_nSelectedSlot = -1;
+    m_pager.Close();
     SetReplaceArmed(false);
     emit sourceOpened();
-    emit pageChanged();
-    emit selectionChanged();
 }
 
-void FaceEditorSession::DiscoverSources() {
-    m_sources.clear();
-    for (std::size_t row = 0; row < FaceSources.size(); ++row) {
-        const FaceSource& source = FaceSources[row];
-        if (FileExists(SourceFileForLabel(m_strGameFolder, source.label))) {
-            m_sources.push_back(static_cast<FaceSourceId>(row));
-        }
-    }
-    emit sourcesChanged();
+void FaceEditorSession::DiscoverSources(const std::string& folder) {
+    m_gameFolder.Use(folder);
     emit commandsChanged();
 }
 
@@ -182,16 +134,15 @@ Status<EditorError> FaceEditorSession::OpenSource(FaceSourceId source) {
     m_currentSource = source;
     m_store.reset();
     m_shownPictures.clear();
-    m_nPage = 1;
     m_store = StoreFor(CurrentSourcePath());
     if (!m_store) {
         // A file that cannot be opened leaves no faces; nothing is reported.
+        m_pager.OpenFailed();
         emit sourceOpened();
         emit commandsChanged();
         return {};
     }
-    m_nSelectedSlot = 0;
-    m_nPageCount = PageCountFor(static_cast<std::size_t>(m_store->Count()));
+    m_pager.Open(m_store->Count());
     m_stamps[m_store->Path()] = StampOf(m_store->Path());
     m_namesEncoding = NameEncoding::Cp949;
     // Only the files the names list applies to have names.
@@ -200,8 +151,6 @@ Status<EditorError> FaceEditorSession::OpenSource(FaceSourceId source) {
     if (SourceOf(source).namesApplied) names = LoadNames();
     RefreshWorkingPicture();
     emit sourceOpened();
-    emit pageChanged();
-    emit selectionChanged();
     emit commandsChanged();
     return names;
 }
@@ -220,11 +169,11 @@ Status<EditorError> FaceEditorSession::GoToFirstPage() {
 }
 
 Status<EditorError> FaceEditorSession::GoToPreviousPage() {
-    return CanGoToPreviousPage() ? GoToPage(m_nPage - 1) : EditorError::NotAvailable;
+    return CanGoToPreviousPage() ? GoToPage(Page() - 1) : EditorError::NotAvailable;
 }
 
 Status<EditorError> FaceEditorSession::GoToNextPage() {
-    return CanGoToNextPage() ? GoToPage(m_nPage + 1) : EditorError::NotAvailable;
+    return CanGoToNextPage() ? GoToPage(Page() + 1) : EditorError::NotAvailable;
 }
 
 Status<EditorError> FaceEditorSession::GoToLastPage() {
@@ -232,24 +181,17 @@ Status<EditorError> FaceEditorSession::GoToLastPage() {
 }
 
 Status<EditorError> FaceEditorSession::GoToPage(int page) {
-    m_nPage = page;
-    // A page with fewer faces than the selected slot needs selects its first face, so the
-    // preview always shows the framed face.
-    if (FacesOnPage() < m_nSelectedSlot + 1 && m_nSelectedSlot > 0) m_nSelectedSlot = 0;
+    m_pager.GoTo(page);
     RefreshWorkingPicture();
     SetReplaceArmed(false);
-    emit pageChanged();
-    emit selectionChanged();
     emit commandsChanged();
     return {};
 }
 
 Status<EditorError> FaceEditorSession::Select(int slot) {
-    if (slot < 0 || slot + 1 > FacesOnPage()) return EditorError::NotAvailable;
-    m_nSelectedSlot = slot;
+    if (!m_pager.Select(slot)) return EditorError::NotAvailable;
     RefreshWorkingPicture();
     SetReplaceArmed(false);
-    emit selectionChanged();
     emit commandsChanged();
     return {};
 }
@@ -257,7 +199,7 @@ Status<EditorError> FaceEditorSession::Select(int slot) {
 void FaceEditorSession::RefreshWorkingPicture() {
     if (!HasSelectedFace()) return;
     const Draft* draft = m_drafts.Find(KeyOf(SelectedFaceId()));
-    const IndexedFaceImage* face = draft != nullptr ? &draft->picture : FaceInSlot(m_nSelectedSlot);
+    const IndexedFaceImage* face = draft != nullptr ? &draft->picture : FaceInSlot(SelectedSlot());
     if (face == nullptr || *face == m_workingPicture) return;
     m_workingPicture = *face;
     emit workingPictureChanged();
@@ -330,7 +272,7 @@ Status<EditorError> FaceEditorSession::SetDrawnPicture(const IndexedFaceImage& p
 
 Status<EditorError> FaceEditorSession::ReplaceSelectedFace(const DraftWriter::Resolver& resolve) {
     // No face at the selected position: there is no record to write over.
-    const std::optional<int> id = FaceIdInSlot(m_nSelectedSlot);
+    const std::optional<int> id = FaceIdInSlot(SelectedSlot());
     if (!id) return EditorError::SaveFailed;
     if (m_drafts.Has(KeyOf(*id))) {
         const auto written = WriteDrafts({KeyOf(*id)}, resolve, QStringLiteral("replace"));
@@ -462,13 +404,9 @@ void FaceEditorSession::RereadChangedFile(const std::string& path) {
     (void)m_writer.FindChanged(keys);
     if (!m_store || m_store->Path() != path) return;
     m_shownPictures.clear();
-    m_nPageCount = PageCountFor(static_cast<std::size_t>(m_store->Count()));
-    if (m_nPage > LastPage()) m_nPage = std::max(1, LastPage());
-    if (m_nSelectedSlot >= FacesOnPage() && m_nSelectedSlot > 0) m_nSelectedSlot = 0;
+    m_pager.SetFaceCount(m_store->Count());
     RefreshWorkingPicture();
     emit facesChanged();
-    emit pageChanged();
-    emit selectionChanged();
     emit commandsChanged();
 }
 

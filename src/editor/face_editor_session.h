@@ -17,7 +17,9 @@
 #include "editor/draft_writer.h"
 #include "editor/editor_error.h"
 #include "editor/face_source_id.h"
+#include "editor/game_folder.h"
 #include "editor/open_face_files.h"
+#include "editor/pager.h"
 #include "editor/write_history.h"
 #include "facedata/face_file_store.h"
 #include "facedata/face_image.h"
@@ -46,9 +48,9 @@ public:
     ~FaceEditorSession() override;
 
     // --- State ---------------------------------------------------------------------------
-    const std::string& GameFolder() const { return m_strGameFolder; }
+    const std::string& GameFolder() const { return m_gameFolder.Path(); }
     // The face files present in the game folder, in table order.
-    const std::vector<FaceSourceId>& Sources() const { return m_sources; }
+    const std::vector<FaceSourceId>& Sources() const { return m_gameFolder.Sources(); }
     std::optional<FaceSourceId> CurrentSource() const { return m_currentSource; }
     // The path of the current source's face file, or empty text.
     std::string CurrentSourcePath() const;
@@ -56,22 +58,22 @@ public:
     const FaceFileStore* OpenFile() const { return m_store.get(); }
     int FaceCount() const { return m_store ? m_store->Count() : 0; }
 
-    int Page() const { return m_nPage; }
+    int Page() const { return m_pager.Page(); }
     // The pages of the last face file that was opened.
-    int PageCount() const { return m_nPageCount; }
-    int LastPage() const;
-    int SelectedSlot() const { return m_nSelectedSlot; }
-    int FacesOnPage() const;
+    int PageCount() const { return m_pager.PageCount(); }
+    int LastPage() const { return m_pager.LastPage(); }
+    int SelectedSlot() const { return m_pager.SelectedSlot(); }
+    int FacesOnPage() const { return m_pager.FacesOnPage(); }
     // The id of the face in `slot` of the page, or nothing when no face is there.
-    std::optional<int> FaceIdInSlot(int slot) const;
+    std::optional<int> FaceIdInSlot(int slot) const { return m_pager.FaceIdInSlot(slot); }
     // The picture of the face in `slot` of the page, or null.
     const IndexedFaceImage* FaceInSlot(int slot) const;
     // The name of face `id` as text, empty when it has none.
     QString FaceName(int id) const;
     // A face of this page is selected (the window then frames it and shows its number).
-    bool HasSelectedFace() const;
+    bool HasSelectedFace() const { return m_pager.HasSelectedFace(); }
     // The id the selected slot stands for on this page.
-    int SelectedFaceId() const;
+    int SelectedFaceId() const { return m_pager.SelectedFaceId(); }
     const IndexedFaceImage& WorkingPicture() const { return m_workingPicture; }
 
     // --- Drafts ----------------------------------------------------------------------------
@@ -99,17 +101,17 @@ public:
     std::shared_ptr<FaceFileStore> FaceFile(const std::string& path);
 
     // What the commands may do now.
-    bool CanGoToFirstPage() const;
-    bool CanGoToPreviousPage() const;
-    bool CanGoToNextPage() const;
-    bool CanGoToLastPage() const;
+    bool CanGoToFirstPage() const { return m_pager.CanGoBack(); }
+    bool CanGoToPreviousPage() const { return m_pager.CanGoBack(); }
+    bool CanGoToNextPage() const { return m_pager.CanGoOn(); }
+    bool CanGoToLastPage() const { return m_pager.CanGoOn(); }
     // "그림 열기" and the picture imports: once a face file is listed.
-    bool CanOpenPicture() const { return !m_sources.empty(); }
+    bool CanOpenPicture() const { return !Sources().empty(); }
     // "그림 교체": while the selected face holds a draft, and after a picture choice was
     // cancelled, until the selection or the page changes.
     bool CanReplace() const;
     // The working picture is shown (and can be saved) once a face file was opened.
-    bool CanSaveWorkingPicture() const { return m_nSelectedSlot >= 0; }
+    bool CanSaveWorkingPicture() const { return SelectedSlot() >= 0; }
 
     // --- Commands ------------------------------------------------------------------------
     // Start: the game folder stored in the settings file, and its first face file. False when
@@ -236,7 +238,7 @@ signals:
 
 private:
     Status<EditorError> GoToPage(int page);
-    void DiscoverSources();
+    void DiscoverSources(const std::string& folder);
     void CloseSource();
     Status<EditorError> LoadNames();
     void RefreshWorkingPicture();
@@ -268,8 +270,7 @@ private:
     void ShowNamesOf(const std::string& list);
     void ReloadNamesAfterStep();
 
-    std::string m_strGameFolder;  // file-system bytes, as stored in the settings
-    std::vector<FaceSourceId> m_sources;
+    marvkao::GameFolder m_gameFolder;
     std::optional<FaceSourceId> m_currentSource;
     // One store per face file, shared with the steps of the write history that went through it.
     OpenFaceFiles m_openFiles;
@@ -279,9 +280,7 @@ private:
     std::unordered_map<int, IndexedFaceImage> m_shownPictures;
     FaceNameIndex m_names;
     NameEncoding m_namesEncoding = NameEncoding::Cp949;
-    int m_nPage = 1;
-    int m_nPageCount = 0;
-    int m_nSelectedSlot = -1;
+    Pager m_pager;
     bool m_bReplaceArmed = false;
     IndexedFaceImage m_workingPicture{};
     WriteHistory m_history;

@@ -55,7 +55,7 @@ void FaceEditorSession::ShowRewrittenRecord(const std::string& path, int id) {
     if (!m_store || m_store->Path() != path || !m_store->HasFace(id)) return;
     m_shownPictures.erase(id);
     // The preview shows the framed face's draft, or the face as it is now.
-    if (HasSelectedFace() && FaceIdInSlot(m_nSelectedSlot) == id) {
+    if (HasSelectedFace() && SelectedFaceId() == id) {
         SetReplaceArmed(false);
         RefreshWorkingPicture();
     }
@@ -77,7 +77,7 @@ bool FaceEditorSession::IsMarkedChanged(int slot) const {
 void FaceEditorSession::UpdateChangedMarks() {
     std::vector<bool> changed;
     if (m_bShowChangedFaces && m_store && FacesOnPage() > 0) {
-        const int firstId = FaceIdAt(m_nPage, 0);
+        const int firstId = FaceIdAt(Page(), 0);
         // Nothing is marked without a backup copy to compare with.
         const auto ids = m_store->ChangedAgainstBackup(firstId, FacesOnPage());
         if (ids) {

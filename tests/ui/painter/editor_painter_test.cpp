@@ -16,6 +16,7 @@
 #include <QSlider>
 #include "bitmap_bytes.h"
 #include "editor_fixture.h"
+#include "editor_painter_fixture.h"
 #include "image_compare.h"
 #include "painter_fixture.h"
 #include "support/face_file_bytes.h"
@@ -33,79 +34,8 @@ using marvkao::painter::PainterWindow;
 
 namespace {
 
-// Pencil (the default tool, colour 7) across row `row`.
-std::vector<QPoint> RowStroke(int row) { return {{0, row}, {31, row}, {63, row}}; }
-
-IndexedFaceImage WithRowDrawn(IndexedFaceImage face, int row) {
-    for (int x = 0; x < marvkao::kFaceWidth; ++x) PixelOf(face, x, row) = 7;
-    return face;
-}
 
 }  // namespace
-
-class EditorPainterTest : public EditorTest {
-protected:
-    void OpenWithFaces(int count) {
-        m_original = WriteFaceFile("KAOEX.MV", count);
-        StoreGameFolder(GameFolder());
-        OpenEditor();
-    }
-
-    PainterWindow* Painter() { return Editor().PainterLink().Window(); }
-    // The painter windows there are, shown or not.
-    static int PainterWindowCount() {
-        int count = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<PainterWindow*>(widget) != nullptr) ++count;
-        }
-        return count;
-    }
-    const IndexedFaceImage& PainterPicture() {
-        return Editor().PainterLink().Document()->Picture();
-    }
-    // Keys go to the active window, as a user's do.
-    static void Activate(QWidget& window) {
-        window.activateWindow();
-        // Shortcuts follow the application's active window, which can change a little after
-        // the platform window does.
-        EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
-    }
-    void EditorKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Activate(Editor());
-        QTest::keyClick(&Editor(), static_cast<Qt::Key>(key), modifiers);
-        Settle();
-    }
-
-    void DoubleClickAt(QPoint point) {
-        QTest::mouseDClick(Editor().windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-        Settle();
-    }
-    void Draw(const std::vector<QPoint>& facePoints) {
-        StrokeOn(Painter()->Canvas(), facePoints);
-        Settle();
-    }
-    void PainterKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Activate(*Painter());
-        QTest::keyClick(Painter(), static_cast<Qt::Key>(key), modifiers);
-        Settle();
-    }
-    // The painter's "그림 교체" button.
-    void ClickPainterWrite() {
-        auto* button = Painter()->findChild<QToolButton*>(QStringLiteral("PainterWriteButton"));
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->defaultAction(),
-                  Editor().Actions().Action(EditorCommand::ReplacePicture));
-        ASSERT_TRUE(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-    }
-    std::vector<std::uint8_t> FaceFile() const {
-        return marvkao::test::ReadAllBytes(GameFile("KAOEX.MV"));
-    }
-    std::string BackupFile() const { return GameFile("KAOEX.MV.bak"); }
-
-    std::vector<std::uint8_t> m_original;
-};
 
 TEST_F(EditorPainterTest, DoubleClickOnAFaceOpensThePainterOnThatFace) {
     OpenWithFaces(20);
