@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,7 +154,7 @@ private:
     bool MayClose();
 
     // Drafts: their journal, their recovery at start and the close window
-    // (face_editor_drafts.cpp).
+    // (face_editor_draft_journal.cpp).
     void StartDraftJournal();
     void OfferDraftRecovery();
     void ReportRefusedJournals();

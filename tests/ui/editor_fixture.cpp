@@ -31,9 +31,9 @@ EditorTest::~EditorTest() {
     }
 }
 
-std::string EditorTest::StateFolder() const { return m_folder.file("state"); }
+std::string EditorTest::StateFolder() const { return m_state.text(); }
 
-std::string EditorTest::JournalFolder() const { return m_folder.file("state/marvkao/drafts"); }
+std::string EditorTest::JournalFolder() const { return m_state.file("marvkao/drafts"); }
 
 std::string EditorTest::ProgramFile(const std::string& name) const { return m_folder.file(name); }
 

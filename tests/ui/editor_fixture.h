@@ -28,7 +28,8 @@ protected:
     std::string ProgramFile(const std::string& name) const;
     std::string GameFolder() const;
     std::string GameFile(const std::string& name) const;
-    // XDG_STATE_HOME while the test runs, and the folder of the editor's draft journals in it.
+    // XDG_STATE_HOME while the test runs (a folder of its own beside the program folder), and
+    // the folder of the editor's draft journals in it.
     std::string StateFolder() const;
     std::string JournalFolder() const;
 
@@ -68,6 +69,7 @@ protected:
     static constexpr std::uint32_t kSeed = 0x1234u;
 
     marvkao::test::TempFolder m_folder;
+    marvkao::test::TempFolder m_state;
     bool m_stateHomeWasSet = false;
     QByteArray m_savedStateHome;
     ScriptedPrompts m_prompts;
