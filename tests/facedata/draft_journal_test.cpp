@@ -44,6 +44,14 @@ void Reseal(std::string& bytes) {
              JournalChecksum(std::string_view(bytes).substr(0, bytes.size() - 4)));
 }
 
+// A damage behind the checksum: the number at `at` becomes `value`, the checksum is made to match.
+std::function<void(std::string&)> Resealed(std::size_t at, std::uint32_t value) {
+    return [=](std::string& bytes) {
+        PutU32At(bytes, at, value);
+        Reseal(bytes);
+    };
+}
+
 TEST(DraftJournalFormatTest, EntriesComeBackAsTheyWereWritten) {
     for (const std::vector<JournalEntry>& entries :
          {std::vector<JournalEntry>{}, TwoEntries(),
@@ -74,54 +82,19 @@ TEST(DraftJournalFormatTest, DamagedBytesAreRefusedWhole) {
         {"cut short", [](std::string& b) { b.resize(b.size() - 100); }, JournalReadError::Damaged},
         {"cut to its header", [](std::string& b) { b.resize(14); }, JournalReadError::Damaged},
         {"byte appended", [](std::string& b) { b.push_back('\0'); }, JournalReadError::Damaged},
-        {"count too high",
-         [](std::string& b) {
-             PutU32At(b, 12, 3);
-             Reseal(b);
-         },
-         JournalReadError::Damaged},
-        {"count huge",
-         [](std::string& b) {
-             PutU32At(b, 12, 0xFFFFFFFFu);
-             Reseal(b);
-         },
-         JournalReadError::Damaged},
-        {"count too low",
-         [](std::string& b) {
-             PutU32At(b, 12, 1);
-             Reseal(b);
-         },
-         JournalReadError::Damaged},
-        {"empty path",
-         [=](std::string& b) {
-             PutU32At(b, firstPath, 0);
-             Reseal(b);
-         },
-         JournalReadError::Damaged},
-        {"path past the end",
-         [=](std::string& b) {
-             PutU32At(b, firstPath, 0x7FFFFFFFu);
-             Reseal(b);
-         },
-         JournalReadError::Damaged},
+        {"count too high", Resealed(12, 3), JournalReadError::Damaged},
+        {"count huge", Resealed(12, 0xFFFFFFFFu), JournalReadError::Damaged},
+        {"count too low", Resealed(12, 1), JournalReadError::Damaged},
+        {"empty path", Resealed(firstPath, 0), JournalReadError::Damaged},
+        {"path past the end", Resealed(firstPath, 0x7FFFFFFFu), JournalReadError::Damaged},
         {"NUL in the path",
          [=](std::string& b) {
              b[firstPath + 5] = '\0';
              Reseal(b);
          },
          JournalReadError::Damaged},
-        {"id 0",
-         [=](std::string& b) {
-             PutU32At(b, firstId, 0);
-             Reseal(b);
-         },
-         JournalReadError::Damaged},
-        {"negative id",
-         [=](std::string& b) {
-             PutU32At(b, firstId, 0xFFFFFFFFu);
-             Reseal(b);
-         },
-         JournalReadError::Damaged},
+        {"id 0", Resealed(firstId, 0), JournalReadError::Damaged},
+        {"negative id", Resealed(firstId, 0xFFFFFFFFu), JournalReadError::Damaged},
     };
     for (const Case& c : cases) {
         std::string bytes = good;
