@@ -12,6 +12,11 @@
 //   PageThereAndBack/100000 / PageThereAndBack/47                     goal <= 1.2
 //       ">>" to the last page of 100 000 faces and "<<" back, against ">" to page 2 of 47
 //       faces and "<" back, each page painted
+//   StartUpWithDraftsToRecover/100 / StartUpWithDraftsToRecover/0     goal <= 1.2
+//       start-up as above on the large face file with an ended run's journal of 100 drafts
+//       found, read, checked against the file, shown as rows and restored ("복구", this run's
+//       journal written), against the same start-up with no journal; the CPU time of the whole
+//       process, the journal's thread included
 //   peak memory with 100 000 faces / with 47                          goal <= 1.3
 //       the largest resident size of a child process that starts the editor, paints the first
 //       page, goes to the last page and paints it
@@ -39,11 +44,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/platform.h"
 #include "demo/demo_faces.h"
+#include "editor/draft_store.h"
+#include "facedata/draft_journal.h"
+#include "facedata/draft_journal_folder.h"
+#include "facedata/face_codec.h"
 #include "imageio/face_qimage.h"
 #include "ratio_reporter.h"
 #include "screenshot/demo_session.h"
 #include "screenshot/silent_prompts.h"
+#include "settings/program_files.h"
 #include "settings/program_folder.h"
 #include "ui/editor_actions.h"
 #include "ui/face_editor_dlg.h"
@@ -186,6 +197,75 @@ void EmptyDialogToFirstPaint(benchmark::State& state) {
     }
 }
 
+// --- Start-up with drafts to recover ------------------------------------------------------
+
+// Says "복구" to drafts left by an ended run; asks nothing else.
+class RestoringPrompts : public SilentPrompts {
+public:
+    DraftsRecoveryChoice AskRecoverDrafts(QWidget*, const std::vector<DraftListRow>&) override {
+        return DraftsRecoveryChoice::Restore;
+    }
+};
+
+// The game folder of each face count.
+std::map<int, std::string>& GameFolders() {
+    static std::map<int, std::string> folders;
+    return folders;
+}
+
+// Empties the journal folder and leaves in it, for `count` above 0, the journal of an ended run
+// holding drafts of faces 1 ... `count` of the large face file.
+bool LeaveEndedRun(int count) {
+    const std::string folder = marvkao::DraftJournalFolder();
+    for (const std::string& name :
+         marvkao::platform::FolderEntryNames(folder).value_or(std::vector<std::string>{})) {
+        marvkao::platform::RemoveFile(marvkao::platform::JoinPath(folder, name));
+    }
+    if (count == 0) return true;
+    const std::string facePath = GameFolders()[kLargeFaces] + "/KAODATA.MV";
+    std::vector<marvkao::JournalEntry> entries;
+    for (int id = 1; id <= count; ++id) {
+        marvkao::JournalEntry entry{facePath, id};
+        std::string record(marvkao::kPlanarFaceBytes, '\0');
+        if (!marvkao::platform::ReadFileAt(facePath, (id - 1) * marvkao::kPlanarFaceBytes,
+                                           record.data(), record.size())) {
+            return false;
+        }
+        std::copy(record.begin(), record.end(), entry.base.begin());
+        marvkao::DecodePlanarFace(entry.base, entry.picture);
+        entry.picture[0] = static_cast<std::uint8_t>((entry.picture[0] + 1) % 8);
+        entries.push_back(entry);
+    }
+    auto run = marvkao::JournalRun::Begin(folder);
+    return run && run.value().Write(marvkao::EncodeDraftJournal(entries));
+}
+
+void StartUpWithDraftsToRecover(benchmark::State& state) {
+    const auto drafts = static_cast<std::size_t>(state.range(0));
+    marvkao::SetProgramFolderForTesting(ProgramFolders()[kLargeFaces]);
+    RestoringPrompts prompts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!LeaveEndedRun(static_cast<int>(drafts))) {
+            state.SkipWithError("the ended run's journal could not be written");
+            break;
+        }
+        state.ResumeTiming();
+        {
+            CFaceEditorDlg dialog(prompts);
+            const bool painted = ShowAndWaitForPaint(dialog);
+            QCoreApplication::processEvents();  // the question queued at start
+            state.PauseTiming();
+            if (!painted || dialog.Session().Drafts().Count() != drafts) {
+                state.SkipWithError("the editor did not start with its drafts restored");
+                break;
+            }
+        }
+        state.ResumeTiming();
+    }
+    LeaveEndedRun(0);
+}
+
 // Triggers `command` as its button does and paints the page it leads to.
 void RunAndPaint(CFaceEditorDlg& dialog, EditorCommand command, QImage& target) {
     dialog.Actions().Action(command)->trigger();
@@ -302,6 +382,7 @@ bool PrepareGames(const QString& scratch) {
         if (faces != kDemoFaces && !GrowMainFaceFile(session.value().gameFolder, faces))
             return false;
         ProgramFolders()[faces] = session.value().programFolder;
+        GameFolders()[faces] = session.value().gameFolder;
     }
     UseDemoGame();
     return true;
@@ -324,6 +405,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marvkao-bench-gui: cannot create a temporary folder\n");
         return 1;
     }
+    // The editor's state (draft journals) stays in the scratch folder.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("state"))));
     if (!PrepareGames(scratch.path())) {
         std::fprintf(stderr, "marvkao-bench-gui: cannot write the games\n");
         return 1;
@@ -342,6 +425,11 @@ int main(int argc, char** argv) {
         ->Arg(kDemoFaces)
         ->Arg(kLargeFaces)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("StartUpWithDraftsToRecover", StartUpWithDraftsToRecover)
+        ->Arg(0)
+        ->Arg(100)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("PeakMemoryOfTheEditor", PeakMemoryOfTheEditor)
         ->Arg(kDemoFaces)
         ->Arg(kLargeFaces)
@@ -360,6 +448,7 @@ int main(int argc, char** argv) {
                             1.2);
         reporter.PrintRatio("StartUpToFirstPaintedPage/47", "EmptyDialogToFirstPaint");
         reporter.PrintRatio("PageThereAndBack/100000", "PageThereAndBack/47", 1.2);
+        reporter.PrintRatio("StartUpWithDraftsToRecover/100", "StartUpWithDraftsToRecover/0", 1.2);
         PrintMemoryRatio(out);
     }
     return 0;

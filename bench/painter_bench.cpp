@@ -11,6 +11,11 @@
 //       the same stroke drawn four times (mirror about both centre lines) with a brush of
 //       4 x 4 pixels, against the plain widget repainting the 400 areas of 32 x 32 pixels that
 //       stroke covers
+//   PencilStroke100At8xJournaled / Rectangles100OnWidget                  goal <= 2
+//       the plain stroke while the drafts are journaled as the editor does (a second after a
+//       change), counting the CPU time of the whole process, the journal's thread included
+//   PencilStroke100At8xJournaledEachStroke / Rectangles100OnWidget
+//       the same with the journal written after every stroke, the worst case
 //   OnePixelRedraw / WholeCanvasRedraw
 //       one face pixel changed and repainted, against repainting the whole canvas; the counter
 //       "painted_px" says how many pixels the one-pixel repaint asked for (64 = one 8 x 8 block)
@@ -24,11 +29,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "editor/draft_journal_writer.h"
 #include "editor/painter/face_paint_document.h"
 #include "editor/painter/face_paint_ops.h"
 #include "editor/painter/face_painter.h"
@@ -117,11 +125,14 @@ bool WaitForPaint(const PaintRecorder& recorder) {
 
 // The canvas alone, shown at 8x.
 struct ShownCanvas {
-    FacePaintDocument document;
+    // A face of a file, so every stroke is a step of its history among the drafts.
+    marvkao::DraftStore drafts;
+    FacePaintDocument document{drafts};
     FacePainter painter{document};
     PainterCanvas canvas{document, painter};
 
     bool Show() {
+        document.ShowFace(marvkao::DraftKey{"faces.mv", 1}, marvkao::IndexedFaceImage{});
         canvas.SetZoom(kZoom);
         canvas.setFixedSize(canvas.sizeHint());
         PaintRecorder recorder(canvas);
@@ -130,8 +141,14 @@ struct ShownCanvas {
     }
 };
 
-void PencilStroke(benchmark::State& state, bool fourWayBrush) {
+// `journalDelayMs` 0 or more: the drafts are journaled that long after a change.
+void PencilStroke(benchmark::State& state, bool fourWayBrush, int journalDelayMs = -1) {
     ShownCanvas shown;
+    const QTemporaryDir journalFolder;
+    std::optional<marvkao::DraftJournalWriter> journal;
+    if (journalDelayMs >= 0) {
+        journal.emplace(shown.drafts, journalFolder.path().toStdString(), nullptr, journalDelayMs);
+    }
     if (!shown.Show()) {
         state.SkipWithError("the canvas did not paint");
         return;
@@ -162,6 +179,12 @@ void PencilStroke(benchmark::State& state, bool fourWayBrush) {
 
 void PencilStroke100At8x(benchmark::State& state) { PencilStroke(state, false); }
 void PencilStroke100FourWayBrush4(benchmark::State& state) { PencilStroke(state, true); }
+void PencilStroke100At8xJournaled(benchmark::State& state) {
+    PencilStroke(state, false, marvkao::DraftJournalWriter::kDelayMs);
+}
+void PencilStroke100At8xJournaledEachStroke(benchmark::State& state) {
+    PencilStroke(state, false, 0);
+}
 
 // The 100 blocks of the plain stroke.
 std::vector<QRect> StrokeBlocks() {
@@ -297,6 +320,15 @@ int main(int argc, char** argv) {
          }) {
         benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond);
     }
+    for (const auto& [name, function] :
+         std::vector<std::pair<const char*, void (*)(benchmark::State&)>>{
+             {"PencilStroke100At8xJournaled", PencilStroke100At8xJournaled},
+             {"PencilStroke100At8xJournaledEachStroke", PencilStroke100At8xJournaledEachStroke},
+         }) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMicrosecond)
+            ->MeasureProcessCPUTime();
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -306,6 +338,8 @@ int main(int argc, char** argv) {
         std::fprintf(reporter.RatioStream(), "\nRatios of the CPU times:\n");
         reporter.PrintRatio("PencilStroke100At8x", "Rectangles100OnWidget", 2.0);
         reporter.PrintRatio("PencilStroke100At8x", "Rectangles100OnImage");
+        reporter.PrintRatio("PencilStroke100At8xJournaled", "Rectangles100OnWidget", 2.0);
+        reporter.PrintRatio("PencilStroke100At8xJournaledEachStroke", "Rectangles100OnWidget");
         reporter.PrintRatio("PencilStroke100FourWayBrush4", "Rectangles400Brush4OnWidget", 2.0);
         reporter.PrintRatio("OnePixelRedraw", "WholeCanvasRedraw");
     }

@@ -10,6 +10,7 @@ import pathlib
 import shutil
 import struct
 import sys
+import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 CORPUS = HERE / "corpus"
@@ -127,18 +128,39 @@ def face_file_seeds(face_file):
     write("face_file", "size-3-records-and-5", face_file[:3 * RECORD] + b"\x01\x02\x03\x04\x05")
 
 
+def journal(entries, version=1):
+    """A draft journal holding (path, id, base record, picture) entries."""
+    body = b"MKDRAFTJ" + struct.pack("<II", version, len(entries))
+    for path, face_id, base, picture in entries:
+        body += struct.pack("<I", len(path)) + path + struct.pack("<i", face_id) + base + picture
+    return body + struct.pack("<I", zlib.crc32(body))
+
+
+def journal_seeds(face_file):
+    first = face_file[:RECORD]
+    second = face_file[RECORD:2 * RECORD]
+    write("journal", "empty", journal([]))
+    write("journal", "one-draft", journal([(b"/g/KAODATA.MV", 1, first, decode_face(second))]))
+    two = journal([(b"/g/KAODATA.MV", 1, first, decode_face(second)),
+                   (b"/g/\xb0\xa1/KAOEX.MV", 47, second, bytes(range(8)) * 640)])
+    write("journal", "two-drafts", two)
+    write("journal", "two-drafts-cut", two[:len(two) - 9])
+    write("journal", "version-2", journal([], version=2))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     game = pathlib.Path(sys.argv[1])
     face_file = (game / "KAODATA.MV").read_bytes()
     names_text = (game / "MarvData.txt").read_bytes()
-    for target in ("bitmap", "names", "settings", "face_file"):
+    for target in ("bitmap", "names", "settings", "face_file", "journal"):
         shutil.rmtree(CORPUS / target, ignore_errors=True)
     bitmap_seeds(face_file)
     names_seeds(names_text)
     settings_seeds()
     face_file_seeds(face_file)
+    journal_seeds(face_file)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@ targets=(
     "fuzz_settings:settings:4096"
     "fuzz_picture_conversion:picture:65536"
     "fuzz_pack:pack:32768"
+    "fuzz_journal:journal:32768"
 )
 if [ $# -gt 0 ]; then
     wanted=("$@")
@@ -32,7 +33,7 @@ if [ $# -gt 0 ]; then
         done
     done
     if [ ${#selected[@]} -ne "${#wanted[@]}" ]; then
-        echo "ci-fuzz.sh: unknown target among: $* (known: fuzz_bitmap fuzz_bitmap_mapping fuzz_names fuzz_face_file fuzz_settings fuzz_picture_conversion fuzz_pack)" >&2
+        echo "ci-fuzz.sh: unknown target among: $* (known: fuzz_bitmap fuzz_bitmap_mapping fuzz_names fuzz_face_file fuzz_settings fuzz_picture_conversion fuzz_pack fuzz_journal)" >&2
         exit 2
     fi
     targets=("${selected[@]}")

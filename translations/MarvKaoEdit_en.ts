@@ -28,6 +28,79 @@
     </message>
 </context>
 <context>
+    <name>DraftListGrid</name>
+    <message>
+        <source>얼굴 파일</source>
+        <translation>Face file</translation>
+    </message>
+    <message>
+        <source>번호</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <source>원래 얼굴</source>
+        <translation>Began from</translation>
+    </message>
+    <message>
+        <source>지금 파일</source>
+        <translation>In the file now</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>읽을 수 없음</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 파일의 얼굴을 바꿨습니다</source>
+        <translation>Another program changed the face in the file</translation>
+    </message>
+</context>
+<context>
+    <name>DraftsCloseWindow</name>
+    <message>
+        <source>얼굴 파일에 쓰지 않은 초안이 있습니다.</source>
+        <translation>Some drafts have not been written to their face files.</translation>
+    </message>
+    <message>
+        <source>모두 쓰기</source>
+        <translation>Write All</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DraftsRecoveryWindow</name>
+    <message>
+        <source>지난 실행이 얼굴 파일에 쓰지 않은 초안을 남겼습니다. 복구하면 초안으로 돌아오고, 파일에는 쓰이지 않습니다.</source>
+        <translation>The last run left drafts that were not written to their face files. Restored, they come back as drafts; nothing is written to the files.</translation>
+    </message>
+    <message>
+        <source>복구</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
     <name>EditorActions</name>
     <message>
         <source>닫기(&amp;C)	Alt+F4</source>
@@ -108,6 +181,12 @@
     <message>
         <source>얼굴 묶음 만들기...</source>
         <translation>Make Face Pack...</translation>
+        <source>초안 버리기</source>
+        <translation>Discard Draft</translation>
+    </message>
+    <message>
+        <source>모든 초안 쓰기</source>
+        <translation>Write All Drafts</translation>
     </message>
 </context>
 <context>
@@ -204,10 +283,6 @@
 </context>
 <context>
     <name>FacePainterLink</name>
-    <message>
-        <source>그림 바뀜</source>
-        <translation>Picture changed</translation>
-    </message>
     <message>
         <source>게임 폴더에 얼굴 파일이 없습니다.</source>
         <translation>The game folder holds no face file.</translation>
@@ -534,6 +609,10 @@
         <source>붓 크게</source>
         <translation>Larger Brush</translation>
     </message>
+    <message>
+        <source>초안 버리기</source>
+        <translation>Discard Draft</translation>
+    </message>
 </context>
 <context>
     <name>PictureConversionDialog</name>
@@ -767,10 +846,6 @@ or takes a picture file into the working picture. Without an argument the stored
         <translation>%1×</translation>
     </message>
     <message>
-        <source>얼굴 그리기 - 얼굴 %1</source>
-        <translation>Draw Face - Face %1</translation>
-    </message>
-    <message>
         <source>얼굴 그리기</source>
         <translation>Draw Face</translation>
     </message>
@@ -818,6 +893,14 @@ or takes a picture file into the working picture. Without an argument the stored
         <source>붙여넣을 그림을 읽을 수 없습니다: %1</source>
         <translation>The picture to paste cannot be read: %1</translation>
     </message>
+    <message>
+        <source>얼굴 %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>얼굴 그리기 - %1</source>
+        <translation>Draw Face - %1</translation>
+    </message>
 </context>
 <context>
     <name>ui_text</name>
@@ -856,10 +939,6 @@ or takes a picture file into the working picture. Without an argument the stored
     <message>
         <source>파일이 다른 프로그램에서 바뀌어 다시 실행할 수 없습니다.</source>
         <translation>Another program has changed the file, so the write cannot be redone.</translation>
-    </message>
-    <message>
-        <source>그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?</source>
-        <translation>The drawing has not been written to the face file yet. Close anyway?</translation>
     </message>
     <message>
         <source>비트맵 파일(*.bmp)</source>
@@ -1014,6 +1093,54 @@ or takes a picture file into the working picture. Without an argument the stored
     <message>
         <source>만든 백업 파일이 얼굴 파일과 다릅니다.</source>
         <translation>The backup file just made differs from the face file.</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 얼굴들을 바꾸었습니다. 얼굴마다 고르십시오.</source>
+        <translation>Another program has changed these faces. Choose for each face.</translation>
+    </message>
+    <message>
+        <source>내 그림 쓰기</source>
+        <translation>Write mine</translation>
+    </message>
+    <message>
+        <source>바뀐 얼굴 두고 초안 간직</source>
+        <translation>Keep theirs and keep my draft</translation>
+    </message>
+    <message>
+        <source>%1 %2번</source>
+        <translation>%1 no. %2</translation>
+    </message>
+    <message>
+        <source>지난 실행의 초안 기록을 읽을 수 없어 복구하지 못했습니다. 기록은 지우지 않았습니다.</source>
+        <translation>The drafts journal of the last run cannot be read, so nothing was restored. The journal was not deleted.</translation>
+    </message>
+    <message>
+        <source>기록이 손상되었습니다.</source>
+        <translation>The journal is damaged.</translation>
+    </message>
+    <message>
+        <source>초안 기록이 아닙니다.</source>
+        <translation>It is not a drafts journal.</translation>
+    </message>
+    <message>
+        <source>다른 버전의 에디터가 쓴 기록입니다.</source>
+        <translation>The journal was written by another version of the editor.</translation>
+    </message>
+    <message>
+        <source>%1(으)로 이름을 바꿔 두었습니다.</source>
+        <translation>It was kept aside as %1.</translation>
+    </message>
+    <message>
+        <source>이름을 바꾸지 못해 그 자리에 두었습니다.</source>
+        <translation>It could not be renamed and was left where it is.</translation>
+    </message>
+    <message>
+        <source>초안을 쓰지 못했습니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>The drafts could not be written. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>다음 초안은 쓰지 않았습니다:</source>
+        <translation>These drafts were not written:</translation>
     </message>
 </context>
 </TS>

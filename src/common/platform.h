@@ -230,6 +230,39 @@ std::uint64_t FilesOpenedSoFar();
 // `target`, even one that appears while the copy is made.
 CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string& target);
 
+// Why a lock could not be taken.
+enum class LockError {
+    HeldElsewhere,  // another open of the file holds it (another process, or this one)
+    Unusable,       // the file could not be made or opened, or the system refused the lock
+};
+
+// An exclusive lock on a file, held while the object lives and given back by the system when
+// the process ends in any way (a crash, kill -9): a lock that nobody holds marks a file whose
+// owner is gone, which a process id, reused by the system, cannot tell. POSIX: flock on the
+// whole file; Windows: LockFileEx on its first byte. Two opens of the file in one process
+// exclude each other too.
+class FileLock {
+public:
+    // Opens `path` (made when missing) and takes the lock without waiting.
+    static Result<FileLock, LockError> TryLock(const std::string& path);
+
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    explicit FileLock(std::intptr_t handle) : m_handle(handle) {}
+    void Release();
+
+    std::intptr_t m_handle = -1;  // a file descriptor, or a HANDLE on Windows; -1 when none
+};
+
+// Gives the file `from` the name `to` when nothing has that name yet; false (nothing changed)
+// when something has, or on any other failure.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+
 namespace detail {
 // For the per-platform files: record a failure's error number and count a file opened.
 void SetLastErrorNumber(int number);

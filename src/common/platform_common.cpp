@@ -3,6 +3,7 @@
 // per-platform functions.
 
 #include <atomic>
+#include <utility>
 
 #include "common/platform.h"
 
@@ -98,5 +99,17 @@ Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::s
     }
     return bytes;
 }
+
+FileLock::FileLock(FileLock&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_handle = std::exchange(other.m_handle, -1);
+    }
+    return *this;
+}
+
+FileLock::~FileLock() { Release(); }
 
 }  // namespace marvkao::platform

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/platform.h"
@@ -529,6 +531,41 @@ CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string
     }
     SyncFolderOf(target);
     return CopyResult::Copied;
+}
+
+Result<FileLock, LockError> FileLock::TryLock(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) {
+        detail::SetLastErrorNumber(errno);
+        return LockError::Unusable;
+    }
+    FileLock lock(descriptor);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        detail::SetLastErrorNumber(error);
+        return error == EWOULDBLOCK ? LockError::HeldElsewhere : LockError::Unusable;
+    }
+    return lock;
+}
+
+void FileLock::Release() {
+    // Closing the only descriptor of the open file gives the lock back.
+    if (m_handle >= 0) ::close(static_cast<int>(m_handle));
+    m_handle = -1;
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    // A hard link fails when `to` exists, where rename would replace it.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        detail::SetLastErrorNumber(errno);
+        return false;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        detail::SetLastErrorNumber(errno);
+        ::unlink(to.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace marvkao::platform

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/platform.h"
@@ -683,6 +684,45 @@ CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string
     }
     temporary.Release();
     return CopyResult::Copied;
+}
+
+Result<FileLock, LockError> FileLock::TryLock(const std::string& path) {
+    const std::optional<std::wstring> systemPath = SystemPath(path);
+    if (!systemPath || path.empty()) return LockError::Unusable;
+    // Shared for deletion too, so that the lock's owner can remove the file while it holds it.
+    HANDLE handle = CreateFileW(systemPath->c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        RememberSystemError();
+        return LockError::Unusable;
+    }
+    FileLock lock(reinterpret_cast<std::intptr_t>(handle));
+    OVERLAPPED first{};
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first)) {
+        RememberSystemError();
+        return GetLastError() == ERROR_LOCK_VIOLATION ? LockError::HeldElsewhere
+                                                      : LockError::Unusable;
+    }
+    return lock;
+}
+
+void FileLock::Release() {
+    // Closing the handle gives the lock back.
+    if (m_handle != -1) CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    m_handle = -1;
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    const std::optional<std::wstring> systemFrom = SystemPath(from);
+    const std::optional<std::wstring> systemTo = SystemPath(to);
+    if (!systemFrom || !systemTo) return false;
+    // Without MOVEFILE_REPLACE_EXISTING the rename fails when anything has the name.
+    if (!MoveFileExW(systemFrom->c_str(), systemTo->c_str(), MOVEFILE_WRITE_THROUGH)) {
+        RememberSystemError();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace marvkao::platform

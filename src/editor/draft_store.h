@@ -2,8 +2,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <compare>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +38,25 @@ struct Draft {
 // The drafts of one run of the editor, every face file's: a face holds one from the moment its
 // picture is changed (drawn, taken in, converted, pasted) until the draft is written or thrown
 // away. Selecting other faces, turning pages or opening other face files keeps them.
+//
+// Each face also has its history of changes for the run (the painter's undo and redo): a
+// QUndoStack made the first time the face is changed or shown, in one QUndoGroup whose active
+// stack is the face shown. A step puts the picture it stands for back through Put, so undoing
+// brings a draft back or ends it as the pictures say; the draft and its history are one place.
 class DraftStore : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kUndoLimit = 256;
+
+    // The record on disk now of the face `key` stands for, or nothing when it cannot be read.
+    using BaseSource = std::function<std::optional<PlanarFaceImage>(const DraftKey&)>;
+
     explicit DraftStore(QObject* parent = nullptr);
     ~DraftStore() override;
+
+    // Where a draft that begins in a step of a history (an undo after the face was written)
+    // finds its base; without one, the base the step was recorded with.
+    void SetBaseSource(BaseSource source) { m_baseSource = std::move(source); }
 
     // The draft of `key`, or null when the face has none.
     const Draft* Find(const DraftKey& key) const;
@@ -55,6 +75,22 @@ public:
     void Drop(const DraftKey& key);
     // Whether the face file still holds the draft's base for that face.
     void SetConflicting(const DraftKey& key, bool conflicting);
+    // The face file now holds `base` for the face because of a step of this run (undo, redo,
+    // restore): the draft begins from it from now on, and ends when its picture equals it.
+    void Rebase(const DraftKey& key, const PlanarFaceImage& base);
+
+    // --- The history of each face ---------------------------------------------------------
+    QUndoGroup& Histories() { return m_histories; }
+    // The history of face `key`, made empty the first time it is asked for.
+    QUndoStack& History(const DraftKey& key);
+    // Face `key` changes from `before` to `after` as one step of its history named `text` (a
+    // step that changes nothing is not recorded). `base` is the record on disk now, for a face
+    // that has no draft yet.
+    void Change(const DraftKey& key, const IndexedFaceImage& before, const IndexedFaceImage& after,
+                const PlanarFaceImage& base, const QString& text);
+    // "초안 버리기": the draft of `key` ends as one step of its history (undo brings it back).
+    // False when the face has no draft.
+    bool Discard(const DraftKey& key, const QString& text);
 
 signals:
     // The draft of `key` began, changed, ended or changed its conflict mark.
@@ -63,10 +99,16 @@ signals:
     void anyDraftChanged(bool any);
 
 private:
+    class Step;
+    // Face `key` shows `picture` again (a step done or undone); `base` as the step knew it.
+    void Show(const DraftKey& key, const IndexedFaceImage& picture, const PlanarFaceImage& base);
     void Changed(const DraftKey& key, bool wasEmpty);
 
     std::map<DraftKey, Draft> m_drafts;
     std::uint64_t m_generation = 0;
+    BaseSource m_baseSource;
+    QUndoGroup m_histories;
+    std::map<DraftKey, std::unique_ptr<QUndoStack>> m_stacks;  // destroyed before the group
 };
 
 }  // namespace marvkao

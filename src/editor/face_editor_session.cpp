@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/face_editor_session.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <set>
+
 #include "facedata/face_codec.h"
 #include "facedata/face_names.h"
 #include "picture/bitmap_import.h"
@@ -13,14 +18,6 @@
 namespace marvkao {
 
 namespace {
-
-// Beside the program, or in the user's configuration folder when the program's folder is
-// read-only (an installed program).
-std::string SettingsPath() { return SettingsFilePath(); }
-
-std::string StoredGameFolder() {
-    return ReadSetting(kGeneralSection, kGameFolderKey, SettingsPath(), std::string());
-}
 
 EditorError ErrorFor(BitmapError error) {
     switch (error) {
@@ -38,7 +35,12 @@ EditorError ErrorFor(BitmapError error) {
 
 FaceEditorSession::FaceEditorSession(QObject* parent) : QObject(parent) {
     m_workingPicture.fill(0);
+    connect(&m_gameFolder, &marvkao::GameFolder::sourcesChanged, this,
+            &FaceEditorSession::sourcesChanged);
+    connect(&m_pager, &Pager::pageChanged, this, &FaceEditorSession::pageChanged);
+    connect(&m_pager, &Pager::selectionChanged, this, &FaceEditorSession::selectionChanged);
     ConnectWriteHistory();
+    ConnectDrafts();
 }
 
 FaceEditorSession::~FaceEditorSession() = default;
@@ -47,22 +49,7 @@ std::string FaceEditorSession::CurrentSourcePath() const {
     if (!m_currentSource) return {};
     // The open file knows its path: the folder is not listed again for it.
     if (m_store) return m_store->Path();
-    return SourceFileForLabel(m_strGameFolder, SourceOf(*m_currentSource).label);
-}
-
-int FaceEditorSession::LastPage() const {
-    return PageCountFor(static_cast<std::size_t>(FaceCount()));
-}
-
-int FaceEditorSession::FacesOnPage() const {
-    const int before = (m_nPage - 1) * FacesPerPage;
-    const int left = FaceCount() - before;
-    return left <= 0 ? 0 : (left < FacesPerPage ? left : FacesPerPage);
-}
-
-std::optional<int> FaceEditorSession::FaceIdInSlot(int slot) const {
-    if (slot < 0 || slot >= FacesOnPage()) return std::nullopt;
-    return FaceIdAt(m_nPage, slot);
+    return m_gameFolder.FileOf(*m_currentSource);
 }
 
 const IndexedFaceImage* FaceEditorSession::FaceInSlot(int slot) const {
@@ -79,71 +66,53 @@ QString FaceEditorSession::FaceName(int id) const {
     return m_store ? DecodeFaceName(m_names.Name(id), m_namesEncoding) : QString();
 }
 
-bool FaceEditorSession::HasSelectedFace() const {
-    return m_nSelectedSlot >= 0 && FacesOnPage() >= 1;
-}
-
-int FaceEditorSession::SelectedFaceId() const { return FaceIdAt(m_nPage, m_nSelectedSlot); }
-
-// The page commands act only while the page shows faces.
-bool FaceEditorSession::CanGoToFirstPage() const { return m_nPage != 1 && FacesOnPage() != 0; }
-bool FaceEditorSession::CanGoToPreviousPage() const { return CanGoToFirstPage(); }
-bool FaceEditorSession::CanGoToNextPage() const {
-    return m_nPage != LastPage() && FacesOnPage() != 0;
-}
-bool FaceEditorSession::CanGoToLastPage() const { return CanGoToNextPage(); }
-
 bool FaceEditorSession::TakeGameFolderStoredMeanwhile() {
-    std::string stored = StoredGameFolder();
+    std::string stored = marvkao::GameFolder::Stored();
     if (stored.empty()) return false;
-    m_strGameFolder = std::move(stored);
+    m_gameFolder.SetPath(std::move(stored));
     return true;
 }
 
 bool FaceEditorSession::StartWithStoredGameFolder(Status<EditorError>& opened) {
-    m_strGameFolder = StoredGameFolder();
-    if (m_strGameFolder.empty()) return false;
+    m_gameFolder.SetPath(marvkao::GameFolder::Stored());
+    const std::string& folder = GameFolder();
+    if (folder.empty()) return false;
     // A folder that is a file or cannot be listed is said so: the window stays empty otherwise.
-    const platform::EntryStatus entry = platform::StatusOfEntry(m_strGameFolder);
-    const bool isFolder = entry.kind == platform::EntryKind::Folder ||
-                          (entry.kind == platform::EntryKind::SymbolicLink &&
-                           !platform::IsExistingFile(m_strGameFolder));
-    if (!isFolder || !platform::FolderEntryNames(m_strGameFolder)) {
+    const platform::EntryStatus entry = platform::StatusOfEntry(folder);
+    const bool isFolder =
+        entry.kind == platform::EntryKind::Folder ||
+        (entry.kind == platform::EntryKind::SymbolicLink && !platform::IsExistingFile(folder));
+    if (!isFolder || !platform::FolderEntryNames(folder)) {
         const int reason = isFolder
                                ? platform::LastErrorNumber()
                                : (entry.kind == platform::EntryKind::Missing ? ENOENT : ENOTDIR);
-        DiscoverSources();
-        opened = EditorError(EditorError::GameFolderUnusable, m_strGameFolder, reason);
+        DiscoverSources(folder);
+        opened = EditorError(EditorError::GameFolderUnusable, folder, reason);
         return true;
     }
-    DiscoverSources();
-    opened = m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
+    DiscoverSources(folder);
+    opened = Sources().empty() ? Status<EditorError>() : OpenSource(Sources().front());
     return true;
 }
 
 Status<EditorError> FaceEditorSession::StartWithGameFolder(const std::string& folder) {
-    m_strGameFolder = folder;
-    DiscoverSources();
-    return m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
+    DiscoverSources(folder);
+    return Sources().empty() ? Status<EditorError>() : OpenSource(Sources().front());
 }
 
 Status<EditorError> FaceEditorSession::ChooseGameFolder(const std::string& folder) {
-    m_strGameFolder = folder;
     // A settings file that cannot be written only means the next run asks again.
-    const bool stored =
-        WriteSetting(kGeneralSection, kGameFolderKey, m_strGameFolder, SettingsPath());
-    static_cast<void>(stored);
-    DiscoverSources();
-    return m_sources.empty() ? Status<EditorError>() : OpenSource(m_sources.front());
+    static_cast<void>(marvkao::GameFolder::Store(folder));
+    DiscoverSources(folder);
+    return Sources().empty() ? Status<EditorError>() : OpenSource(Sources().front());
 }
 
 FaceEditorSession::GameFolderChange FaceEditorSession::ChangeGameFolder(const std::string& folder) {
     GameFolderChange change;
-    change.stored = WriteSetting(kGeneralSection, kGameFolderKey, folder, SettingsPath());
-    m_strGameFolder = folder;
+    change.stored = marvkao::GameFolder::Store(folder);
     CloseSource();
-    DiscoverSources();
-    if (!m_sources.empty()) change.opened = OpenSource(m_sources.front());
+    DiscoverSources(folder);
+    if (!Sources().empty()) change.opened = OpenSource(Sources().front());
     return change;
 }
 
@@ -151,24 +120,13 @@ void FaceEditorSession::CloseSource() {
     m_currentSource.reset();
     m_store.reset();
     m_shownPictures.clear();
-    m_nPage = 1;
-    m_nPageCount = 0;
-    m_nSelectedSlot = -1;
+    m_pager.Close();
     SetReplaceArmed(false);
     emit sourceOpened();
-    emit pageChanged();
-    emit selectionChanged();
 }
 
-void FaceEditorSession::DiscoverSources() {
-    m_sources.clear();
-    for (std::size_t row = 0; row < FaceSources.size(); ++row) {
-        const FaceSource& source = FaceSources[row];
-        if (FileExists(SourceFileForLabel(m_strGameFolder, source.label))) {
-            m_sources.push_back(static_cast<FaceSourceId>(row));
-        }
-    }
-    emit sourcesChanged();
+void FaceEditorSession::DiscoverSources(const std::string& folder) {
+    m_gameFolder.Use(folder);
     emit commandsChanged();
 }
 
@@ -176,25 +134,23 @@ Status<EditorError> FaceEditorSession::OpenSource(FaceSourceId source) {
     m_currentSource = source;
     m_store.reset();
     m_shownPictures.clear();
-    m_nPage = 1;
     m_store = StoreFor(CurrentSourcePath());
     if (!m_store) {
         // A file that cannot be opened leaves no faces; nothing is reported.
+        m_pager.OpenFailed();
         emit sourceOpened();
         emit commandsChanged();
         return {};
     }
-    m_nSelectedSlot = 0;
-    m_nPageCount = PageCountFor(static_cast<std::size_t>(m_store->Count()));
+    m_pager.Open(m_store->Count());
+    m_stamps[m_store->Path()] = StampOf(m_store->Path());
     m_namesEncoding = NameEncoding::Cp949;
     // Only the files the names list applies to have names.
     m_names = FaceNameIndex();
     Status<EditorError> names;
     if (SourceOf(source).namesApplied) names = LoadNames();
-    CopySelectedFaceToWorkingPicture();
+    RefreshWorkingPicture();
     emit sourceOpened();
-    emit pageChanged();
-    emit selectionChanged();
     emit commandsChanged();
     return names;
 }
@@ -213,11 +169,11 @@ Status<EditorError> FaceEditorSession::GoToFirstPage() {
 }
 
 Status<EditorError> FaceEditorSession::GoToPreviousPage() {
-    return CanGoToPreviousPage() ? GoToPage(m_nPage - 1) : EditorError::NotAvailable;
+    return CanGoToPreviousPage() ? GoToPage(Page() - 1) : EditorError::NotAvailable;
 }
 
 Status<EditorError> FaceEditorSession::GoToNextPage() {
-    return CanGoToNextPage() ? GoToPage(m_nPage + 1) : EditorError::NotAvailable;
+    return CanGoToNextPage() ? GoToPage(Page() + 1) : EditorError::NotAvailable;
 }
 
 Status<EditorError> FaceEditorSession::GoToLastPage() {
@@ -225,34 +181,46 @@ Status<EditorError> FaceEditorSession::GoToLastPage() {
 }
 
 Status<EditorError> FaceEditorSession::GoToPage(int page) {
-    m_nPage = page;
-    // A page with fewer faces than the selected slot needs selects its first face, so the
-    // preview always shows the framed face.
-    if (FacesOnPage() < m_nSelectedSlot + 1 && m_nSelectedSlot > 0) m_nSelectedSlot = 0;
-    CopySelectedFaceToWorkingPicture();
+    m_pager.GoTo(page);
+    RefreshWorkingPicture();
     SetReplaceArmed(false);
-    emit pageChanged();
-    emit selectionChanged();
     emit commandsChanged();
     return {};
 }
 
 Status<EditorError> FaceEditorSession::Select(int slot) {
-    if (slot < 0 || slot + 1 > FacesOnPage()) return EditorError::NotAvailable;
-    m_nSelectedSlot = slot;
-    CopySelectedFaceToWorkingPicture();
+    if (!m_pager.Select(slot)) return EditorError::NotAvailable;
+    RefreshWorkingPicture();
     SetReplaceArmed(false);
-    emit selectionChanged();
     emit commandsChanged();
     return {};
 }
 
-void FaceEditorSession::CopySelectedFaceToWorkingPicture() {
-    if (m_nSelectedSlot < 0) return;
-    if (const IndexedFaceImage* face = FaceInSlot(m_nSelectedSlot)) {
-        m_workingPicture = *face;
-        emit workingPictureChanged();
+void FaceEditorSession::RefreshWorkingPicture() {
+    if (!HasSelectedFace()) return;
+    const Draft* draft = m_drafts.Find(KeyOf(SelectedFaceId()));
+    const IndexedFaceImage* face = draft != nullptr ? &draft->picture : FaceInSlot(SelectedSlot());
+    if (face == nullptr || *face == m_workingPicture) return;
+    m_workingPicture = *face;
+    emit workingPictureChanged();
+}
+
+bool FaceEditorSession::CanReplace() const {
+    return m_bReplaceArmed || (HasSelectedFace() && m_drafts.Has(KeyOf(SelectedFaceId())));
+}
+
+void FaceEditorSession::TakePicture(const IndexedFaceImage& picture, const QString& text) {
+    if (HasSelectedFace()) {
+        const DraftKey key = KeyOf(SelectedFaceId());
+        PlanarFaceImage base{};
+        if (const auto onDisk = RecordOnDisk(key)) base = *onDisk;
+        // The draft's change reaches the working picture through OnDraftChanged.
+        m_drafts.Change(key, m_workingPicture, picture, base, text);
     }
+    // Without a face (an empty face file) the picture is only shown.
+    if (picture == m_workingPicture) return;
+    m_workingPicture = picture;
+    emit workingPictureChanged();
 }
 
 void FaceEditorSession::SetReplaceArmed(bool armed) {
@@ -269,8 +237,7 @@ Status<EditorError> FaceEditorSession::OpenPicture(const std::optional<std::stri
     }
     auto picture = ReadFaceBitmapFile(*path);
     if (!picture) return ErrorFor(picture.error());
-    m_workingPicture = picture.value();
-    emit workingPictureChanged();
+    TakePicture(picture.value(), QStringLiteral("open picture"));
     emit pageChanged();
     SetReplaceArmed(true);
     return {};
@@ -283,29 +250,35 @@ Result<FacePaletteMapping, PictureLoadError> FaceEditorSession::ImportPicture(co
     // "그림 열기" stays the way to bring pixel values in as they are.
     auto loaded = LoadFacePicture(path);
     if (!loaded) return loaded.error();
-    m_workingPicture = loaded.value().image;
-    emit workingPictureChanged();
+    TakePicture(loaded.value().image, QStringLiteral("import picture"));
     emit pageChanged();
     SetReplaceArmed(true);
     return std::move(loaded).value();
 }
 
 Status<EditorError> FaceEditorSession::TakeConvertedPicture(const IndexedFaceImage& picture) {
-    return SetDrawnPicture(picture);
-}
-
-Status<EditorError> FaceEditorSession::SetDrawnPicture(const IndexedFaceImage& picture) {
     if (!CanSaveWorkingPicture()) return EditorError::NotAvailable;
-    m_workingPicture = picture;
-    emit workingPictureChanged();
+    TakePicture(picture, QStringLiteral("convert picture"));
     SetReplaceArmed(true);
     return {};
 }
 
-Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {
+Status<EditorError> FaceEditorSession::SetDrawnPicture(const IndexedFaceImage& picture) {
+    if (!CanSaveWorkingPicture()) return EditorError::NotAvailable;
+    TakePicture(picture, QStringLiteral("draw"));
+    SetReplaceArmed(true);
+    return {};
+}
+
+Status<EditorError> FaceEditorSession::ReplaceSelectedFace(const DraftWriter::Resolver& resolve) {
     // No face at the selected position: there is no record to write over.
-    const std::optional<int> id = FaceIdInSlot(m_nSelectedSlot);
+    const std::optional<int> id = FaceIdInSlot(SelectedSlot());
     if (!id) return EditorError::SaveFailed;
+    if (m_drafts.Has(KeyOf(*id))) {
+        const auto written = WriteDrafts({KeyOf(*id)}, resolve, QStringLiteral("replace"));
+        if (!written) return written.error();
+        return {};
+    }
     const auto expect = m_store->Current(*id);
     if (!expect)
         return EditorError::FromFaceFile(EditorError::SaveFailed, m_store->Path(), expect.error());
@@ -317,10 +290,133 @@ Status<EditorError> FaceEditorSession::ReplaceSelectedFace() {
     return written;
 }
 
+Result<DraftWriter::Outcome, EditorError> FaceEditorSession::WriteAllDrafts(
+    const DraftWriter::Resolver& resolve) {
+    std::vector<DraftKey> keys;
+    for (const Draft* draft : m_drafts.All()) keys.push_back(draft->key);
+    if (keys.empty()) return EditorError(EditorError::NotAvailable);
+    return WriteDrafts(keys, resolve, QStringLiteral("write all drafts"));
+}
+
+Result<DraftWriter::Outcome, EditorError> FaceEditorSession::WriteDrafts(
+    const std::vector<DraftKey>& keys, const DraftWriter::Resolver& resolve, const QString& text) {
+    // Faces of the open file are shown as the pictures given (a colour index the file cannot
+    // hold stays on screen as it was).
+    std::map<int, IndexedFaceImage> shown;
+    for (const DraftKey& key : keys) {
+        const Draft* draft = m_drafts.Find(key);
+        if (draft != nullptr && m_store && key.facePath == m_store->Path()) {
+            shown[key.id] = draft->picture;
+        }
+    }
+    auto outcome = m_writer.Write(keys, resolve, text);
+    if (!outcome) return outcome;
+    std::set<std::string> paths;
+    for (const DraftKey& key : outcome.value().written) {
+        paths.insert(key.facePath);
+        const auto found = shown.find(key.id);
+        if (found != shown.end() && m_store && key.facePath == m_store->Path()) {
+            m_shownPictures[key.id] = found->second;
+        }
+    }
+    for (const std::string& path : paths) m_stamps[path] = StampOf(path);
+    if (!outcome.value().written.empty()) {
+        emit facesChanged();
+        emit pageChanged();
+    }
+    return outcome;
+}
+
+Status<EditorError> FaceEditorSession::DiscardDraft(int id) {
+    if (!m_drafts.Discard(KeyOf(id), QStringLiteral("discard draft"))) {
+        return EditorError::NotAvailable;
+    }
+    return {};
+}
+
+bool FaceEditorSession::HasDraftInSlot(int slot) const {
+    const std::optional<int> id = FaceIdInSlot(slot);
+    return id && !m_drafts.IsEmpty() && m_drafts.Has(KeyOf(*id));
+}
+
+void FaceEditorSession::ConnectDrafts() {
+    m_drafts.SetBaseSource([this](const DraftKey& key) { return RecordOnDisk(key); });
+    connect(&m_drafts, &DraftStore::draftChanged, this, &FaceEditorSession::OnDraftChanged);
+    connect(&m_drafts, &DraftStore::anyDraftChanged, this, &FaceEditorSession::commandsChanged);
+}
+
+void FaceEditorSession::OnDraftChanged(const DraftKey& key) {
+    // A file that holds drafts is watched for changes by other programs from now on.
+    if (m_drafts.Has(key) && !m_stamps.contains(key.facePath)) {
+        m_stamps[key.facePath] = StampOf(key.facePath);
+    }
+    if (HasSelectedFace() && key == KeyOf(SelectedFaceId())) {
+        RefreshWorkingPicture();
+        emit commandsChanged();
+    }
+}
+
+std::optional<PlanarFaceImage> FaceEditorSession::RecordOnDisk(const DraftKey& key) {
+    const auto store = FaceFile(key.facePath);
+    if (!store) return std::nullopt;
+    auto record = store->Record(key.id);
+    if (!record) return std::nullopt;
+    return record.value();
+}
+
+std::shared_ptr<FaceFileStore> FaceEditorSession::FaceFile(const std::string& path) {
+    return StoreFor(path);
+}
+
+void FaceEditorSession::AfterOwnWrite(const std::string& path, int id) {
+    m_stamps[path] = StampOf(path);
+    const DraftKey key{path, id};
+    if (!m_drafts.Has(key)) return;
+    if (const auto onDisk = RecordOnDisk(key)) m_drafts.Rebase(key, *onDisk);
+}
+
+FaceEditorSession::FileStamp FaceEditorSession::StampOf(const std::string& path) {
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!info.exists()) return {};
+    return FileStamp{info.size(), info.lastModified()};
+}
+
+void FaceEditorSession::CheckFilesOnDisk() {
+    std::set<std::string> paths;
+    if (m_store) paths.insert(m_store->Path());
+    for (const Draft* draft : m_drafts.All()) paths.insert(draft->key.facePath);
+    for (const std::string& path : paths) {
+        const FileStamp now = StampOf(path);
+        const auto known = m_stamps.find(path);
+        if (known != m_stamps.end() && known->second == now) continue;
+        m_stamps[path] = now;
+        RereadChangedFile(path);
+    }
+}
+
+void FaceEditorSession::RereadChangedFile(const std::string& path) {
+    if (const auto held = m_openFiles.Held(path)) (void)held->Reread();
+    std::vector<DraftKey> keys;
+    for (const Draft* draft : m_drafts.All()) {
+        if (draft->key.facePath == path) keys.push_back(draft->key);
+    }
+    // A file that cannot be read now leaves the marks as they were.
+    (void)m_writer.FindChanged(keys);
+    if (!m_store || m_store->Path() != path) return;
+    m_shownPictures.clear();
+    m_pager.SetFaceCount(m_store->Count());
+    RefreshWorkingPicture();
+    emit facesChanged();
+    emit commandsChanged();
+}
+
 Status<EditorError> FaceEditorSession::KeepWrite(const Result<WriteStep, FaceFileError>& written,
                                                  const QString& text) {
     m_shownPictures.erase(written ? written.value().id : written.error().face);
-    if (written) m_history.Add(m_store, written.value(), text);
+    if (written) {
+        m_history.Add(m_store, written.value(), text);
+        AfterOwnWrite(m_store->Path(), written.value().id);
+    }
     // A face left damaged by a write that could be neither completed nor undone is shown as it
     // is on disk now.
     if (written || !written.error().intact) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +13,13 @@
 #include <vector>
 
 #include "common/result.h"
+#include "editor/draft_store.h"
+#include "editor/draft_writer.h"
 #include "editor/editor_error.h"
 #include "editor/face_source_id.h"
+#include "editor/game_folder.h"
 #include "editor/open_face_files.h"
+#include "editor/pager.h"
 #include "editor/write_history.h"
 #include "facedata/face_file_store.h"
 #include "facedata/face_image.h"
@@ -27,7 +33,9 @@
 namespace marvkao {
 
 // The state of one editing session and its commands: the game folder, the face files found
-// there, the open face file, the page, the selected slot and the working picture. Every command
+// there, the open face file, the page, the selected slot, and the drafts of every face changed
+// in this run (DraftStore). The working picture is the selected face's draft, or the face as
+// its file holds it when it has none. Every command
 // is a method that returns what became of it and emits the signals for what changed; nothing
 // here shows anything or asks the user.
 //
@@ -40,9 +48,9 @@ public:
     ~FaceEditorSession() override;
 
     // --- State ---------------------------------------------------------------------------
-    const std::string& GameFolder() const { return m_strGameFolder; }
+    const std::string& GameFolder() const { return m_gameFolder.Path(); }
     // The face files present in the game folder, in table order.
-    const std::vector<FaceSourceId>& Sources() const { return m_sources; }
+    const std::vector<FaceSourceId>& Sources() const { return m_gameFolder.Sources(); }
     std::optional<FaceSourceId> CurrentSource() const { return m_currentSource; }
     // The path of the current source's face file, or empty text.
     std::string CurrentSourcePath() const;
@@ -50,36 +58,60 @@ public:
     const FaceFileStore* OpenFile() const { return m_store.get(); }
     int FaceCount() const { return m_store ? m_store->Count() : 0; }
 
-    int Page() const { return m_nPage; }
+    int Page() const { return m_pager.Page(); }
     // The pages of the last face file that was opened.
-    int PageCount() const { return m_nPageCount; }
-    int LastPage() const;
-    int SelectedSlot() const { return m_nSelectedSlot; }
-    int FacesOnPage() const;
+    int PageCount() const { return m_pager.PageCount(); }
+    int LastPage() const { return m_pager.LastPage(); }
+    int SelectedSlot() const { return m_pager.SelectedSlot(); }
+    int FacesOnPage() const { return m_pager.FacesOnPage(); }
     // The id of the face in `slot` of the page, or nothing when no face is there.
-    std::optional<int> FaceIdInSlot(int slot) const;
+    std::optional<int> FaceIdInSlot(int slot) const { return m_pager.FaceIdInSlot(slot); }
     // The picture of the face in `slot` of the page, or null.
     const IndexedFaceImage* FaceInSlot(int slot) const;
     // The name of face `id` as text, empty when it has none.
     QString FaceName(int id) const;
     // A face of this page is selected (the window then frames it and shows its number).
-    bool HasSelectedFace() const;
+    bool HasSelectedFace() const { return m_pager.HasSelectedFace(); }
     // The id the selected slot stands for on this page.
-    int SelectedFaceId() const;
+    int SelectedFaceId() const { return m_pager.SelectedFaceId(); }
     const IndexedFaceImage& WorkingPicture() const { return m_workingPicture; }
 
+    // --- Drafts ----------------------------------------------------------------------------
+    DraftStore& Drafts() { return m_drafts; }
+    const DraftStore& Drafts() const { return m_drafts; }
+    // Face `id` of the open face file as a draft's key.
+    DraftKey KeyOf(int id) const { return DraftKey{CurrentSourcePath(), id}; }
+    // The face in `slot` of the page holds a draft.
+    bool HasDraftInSlot(int slot) const;
+    // "초안 버리기" for face `id` of the open face file: a step of its painter history.
+    // NotAvailable when it has no draft.
+    Status<EditorError> DiscardDraft(int id);
+    // "모든 초안 쓰기": every draft into its own face file, as one step of the write history
+    // (DraftWriter: faces changed on disk wait for `resolve`).
+    Result<DraftWriter::Outcome, EditorError> WriteAllDrafts(const DraftWriter::Resolver& resolve);
+    // The drafts of `keys` written as one step named `text` (the close window's "모두 쓰기").
+    Result<DraftWriter::Outcome, EditorError> WriteDrafts(const std::vector<DraftKey>& keys,
+                                                          const DraftWriter::Resolver& resolve,
+                                                          const QString& text);
+    // When the window is activated: every face file shown or holding drafts whose size or time
+    // changed on disk is read again (the grid shows what is there now), and the drafts of its
+    // faces are marked conflicting where the file no longer holds their base.
+    void CheckFilesOnDisk();
+    // The run's one store of the face file at `path` (opened now when nobody holds it), or null.
+    std::shared_ptr<FaceFileStore> FaceFile(const std::string& path);
+
     // What the commands may do now.
-    bool CanGoToFirstPage() const;
-    bool CanGoToPreviousPage() const;
-    bool CanGoToNextPage() const;
-    bool CanGoToLastPage() const;
+    bool CanGoToFirstPage() const { return m_pager.CanGoBack(); }
+    bool CanGoToPreviousPage() const { return m_pager.CanGoBack(); }
+    bool CanGoToNextPage() const { return m_pager.CanGoOn(); }
+    bool CanGoToLastPage() const { return m_pager.CanGoOn(); }
     // "그림 열기" and the picture imports: once a face file is listed.
-    bool CanOpenPicture() const { return !m_sources.empty(); }
-    // "그림 교체": after a picture was taken in (or its choice cancelled), until the selection
-    // or the page changes.
-    bool CanReplace() const { return m_bReplaceArmed; }
+    bool CanOpenPicture() const { return !Sources().empty(); }
+    // "그림 교체": while the selected face holds a draft, and after a picture choice was
+    // cancelled, until the selection or the page changes.
+    bool CanReplace() const;
     // The working picture is shown (and can be saved) once a face file was opened.
-    bool CanSaveWorkingPicture() const { return m_nSelectedSlot >= 0; }
+    bool CanSaveWorkingPicture() const { return SelectedSlot() >= 0; }
 
     // --- Commands ------------------------------------------------------------------------
     // Start: the game folder stored in the settings file, and its first face file. False when
@@ -132,8 +164,9 @@ public:
     Status<EditorError> SetDrawnPicture(const IndexedFaceImage& picture);
     // Writes the working picture over the selected face through the open face file's store:
     // encoded once, the file opened once for the write (after the one-time backup), checked
-    // against the record on disk now. SaveFailed with the file and the system's reason.
-    Status<EditorError> ReplaceSelectedFace();
+    // against the draft's base (a face changed on disk waits for `resolve`; without one nothing
+    // is written). SaveFailed with the file and the system's reason.
+    Status<EditorError> ReplaceSelectedFace(const DraftWriter::Resolver& resolve = {});
     // Saves the picture of face `id` (or the working picture for nothing) as a picture file.
     Status<PictureSaveError> SavePicture(std::optional<int> id, const QString& path) const;
 
@@ -214,10 +247,24 @@ signals:
 
 private:
     Status<EditorError> GoToPage(int page);
-    void DiscoverSources();
+    void DiscoverSources(const std::string& folder);
     void CloseSource();
     Status<EditorError> LoadNames();
-    void CopySelectedFaceToWorkingPicture();
+    void RefreshWorkingPicture();
+    // The working picture becomes `picture` as a step of the selected face's history.
+    void TakePicture(const IndexedFaceImage& picture, const QString& text);
+    void ConnectDrafts();
+    void OnDraftChanged(const DraftKey& key);
+    std::optional<PlanarFaceImage> RecordOnDisk(const DraftKey& key);
+    // A write of this run changed record `id` of `path`: its draft (if any) begins from it now.
+    void AfterOwnWrite(const std::string& path, int id);
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const std::string& path);
+    void RereadChangedFile(const std::string& path);
     void SetReplaceArmed(bool armed);
     void ConnectWriteHistory();
     Status<EditorError> KeepWrite(const Result<WriteStep, FaceFileError>& written,
@@ -232,8 +279,7 @@ private:
     void ShowNamesOf(const std::string& list);
     void ReloadNamesAfterStep();
 
-    std::string m_strGameFolder;  // file-system bytes, as stored in the settings
-    std::vector<FaceSourceId> m_sources;
+    marvkao::GameFolder m_gameFolder;
     std::optional<FaceSourceId> m_currentSource;
     // One store per face file, shared with the steps of the write history that went through it.
     OpenFaceFiles m_openFiles;
@@ -243,12 +289,14 @@ private:
     std::unordered_map<int, IndexedFaceImage> m_shownPictures;
     FaceNameIndex m_names;
     NameEncoding m_namesEncoding = NameEncoding::Cp949;
-    int m_nPage = 1;
-    int m_nPageCount = 0;
-    int m_nSelectedSlot = -1;
+    Pager m_pager;
     bool m_bReplaceArmed = false;
     IndexedFaceImage m_workingPicture{};
     WriteHistory m_history;
+    DraftStore m_drafts;
+    DraftWriter m_writer{m_drafts, m_openFiles, m_history};
+    // The size and time of each face file shown or holding drafts, when last read.
+    std::map<std::string, FileStamp> m_stamps;
     bool m_bShowChangedFaces = false;
     // Per slot of the page, while changed faces are shown.
     std::vector<bool> m_changedOnPage;

@@ -48,16 +48,16 @@ std::optional<IndexedFaceImage> FaceEditorSession::BackupFace(int id) const {
 }
 
 void FaceEditorSession::ShowRewrittenRecord(const std::string& path, int id) {
+    // A draft of that face is kept: it begins from what the step left on disk.
+    AfterOwnWrite(path, id);
     // A step of another face file changes nothing on screen: that file is read afresh when it
     // is opened again. The open file's store wrote the step itself and shows the face already.
     if (!m_store || m_store->Path() != path || !m_store->HasFace(id)) return;
     m_shownPictures.erase(id);
-    const IndexedFaceImage* face = m_store->Picture(id);
-    // The preview shows the framed face as it is now, as a click on it would.
-    if (face != nullptr && HasSelectedFace() && FaceIdInSlot(m_nSelectedSlot) == id) {
-        m_workingPicture = *face;
+    // The preview shows the framed face's draft, or the face as it is now.
+    if (HasSelectedFace() && SelectedFaceId() == id) {
         SetReplaceArmed(false);
-        emit workingPictureChanged();
+        RefreshWorkingPicture();
     }
     emit facesChanged();
 }
@@ -77,7 +77,7 @@ bool FaceEditorSession::IsMarkedChanged(int slot) const {
 void FaceEditorSession::UpdateChangedMarks() {
     std::vector<bool> changed;
     if (m_bShowChangedFaces && m_store && FacesOnPage() > 0) {
-        const int firstId = FaceIdAt(m_nPage, 0);
+        const int firstId = FaceIdAt(Page(), 0);
         // Nothing is marked without a backup copy to compare with.
         const auto ids = m_store->ChangedAgainstBackup(firstId, FacesOnPage());
         if (ids) {

@@ -25,10 +25,12 @@ std::vector<int> FaceEditorSession::FindFaces(const QString& text) const {
 
 Status<EditorError> FaceEditorSession::SelectFace(int id) {
     if (!m_store || !m_store->HasFace(id)) return EditorError::NotAvailable;
-    const int page = PageOfFace(id);
-    if (page == m_nPage) return Select(SlotOfFace(id));
-    m_nSelectedSlot = SlotOfFace(id);
-    return GoToPage(page);
+    if (PageOfFace(id) == Page()) return Select(SlotOfFace(id));
+    m_pager.SelectFace(id);
+    RefreshWorkingPicture();
+    SetReplaceArmed(false);
+    emit commandsChanged();
+    return {};
 }
 
 bool FaceEditorSession::CanRenameFace(int id) const {

@@ -99,6 +99,16 @@ Result<FaceFileStore, FaceFileError> FaceFileStore::Open(const std::string& path
     return FaceFileStore(path, std::move(file).value(), *size);
 }
 
+Status<FaceFileError> FaceFileStore::Reread() {
+    auto opened = Open(m_path);
+    if (!opened) return opened.error();
+    m_file = std::move(opened.value().m_file);
+    m_size = opened.value().m_size;
+    m_count = opened.value().m_count;
+    m_pages.clear();
+    return {};
+}
+
 // --- Reading -------------------------------------------------------------------------------
 
 const std::vector<IndexedFaceImage>& FaceFileStore::Page(int page) const {

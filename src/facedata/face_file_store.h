@@ -139,6 +139,11 @@ public:
     // NoSuchFace (for the first id missing) when the file does not hold them.
     Result<std::vector<PlanarFaceImage>, FaceFileError> Range(int firstId, int count) const;
 
+    // Reads the file afresh after another program changed it: opens the path again (it may
+    // have been replaced), takes its size and record count now and forgets the decoded pages.
+    // On a failure (CannotOpen with the errno) the store stays as it was.
+    Status<FaceFileError> Reread();
+
     // --- Writing ----------------------------------------------------------------------------
     // Writes `record` over face `id`, whole or not at all:
     //   1. opens the file for writing (ReadOnly when it cannot be: nothing created, nothing

@@ -40,6 +40,11 @@ std::string UserConfigFolder() { return OwnFolderIn(platform::UserConfigHome());
 std::string UserDataFolder() { return OwnFolderIn(platform::UserDataHome()); }
 std::string UserStateFolder() { return OwnFolderIn(platform::UserStateHome()); }
 
+std::string DraftJournalFolder() {
+    const std::string state = UserStateFolder();
+    return state.empty() ? std::string() : platform::JoinPath(state, "drafts");
+}
+
 bool IsSystemProgramFolder(const std::string& programFolder, const std::string& installPrefix) {
     std::vector<std::string> systemFolders = platform::SystemProgramFolders();
     // A prefix of the whole file system ("/", "C:\\") would make every copy an installed one.

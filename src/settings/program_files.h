@@ -26,6 +26,9 @@ std::string UserDataFolder();
 // ~/.local/state/marvkao (%LOCALAPPDATA%\marvkao); empty when unknown.
 std::string UserStateFolder();
 
+// The folder of the editor's draft journals: "drafts" in UserStateFolder(); empty when unknown.
+std::string DraftJournalFolder();
+
 // True when `programFolder` lies under one of platform::SystemProgramFolders() or under
 // `installPrefix` (unless that is empty): the folder of an installed program.
 bool IsSystemProgramFolder(const std::string& programFolder, const std::string& installPrefix);

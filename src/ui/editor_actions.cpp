@@ -87,6 +87,11 @@ const ActionDefinition kDefinitions[] = {
      [](const Session& s) { return !s.Sources().empty(); }},
     {EditorCommand::CreateFacePack, QT_TRANSLATE_NOOP("EditorActions", "얼굴 묶음 만들기..."), "",
      0, [](const Session& s) { return !s.Sources().empty(); }},
+    // Enabled for the face its menu is opened on, as "원래 얼굴로 되돌리기".
+    {EditorCommand::DiscardMenuFaceDraft, QT_TRANSLATE_NOOP("EditorActions", "초안 버리기"), "", 0,
+     [](const Session& s) { return !s.Drafts().IsEmpty(); }},
+    {EditorCommand::WriteAllDrafts, QT_TRANSLATE_NOOP("EditorActions", "모든 초안 쓰기"),
+     "Ctrl+Shift+S", 0, [](const Session& s) { return !s.Drafts().IsEmpty(); }},
 };
 static_assert(std::size(kDefinitions) == static_cast<std::size_t>(EditorCommand::Count));
 

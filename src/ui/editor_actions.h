@@ -31,19 +31,21 @@ enum class EditorCommand {
     SelectRight,
     SelectUp,
     SelectDown,
-    UndoWrite,           // "실행 취소": the latest write to a face file (Ctrl+Z)
-    RedoWrite,           // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
-    RestoreFromBackup,   // "원래 얼굴로 되돌리기" in the menu of a face: that face
-    ShowChangedFaces,    // "바뀐 얼굴 보기": on or off
-    OpenPainter,         // "얼굴 그리기...": the painter window on the working picture
-    ChangeGameFolder,    // "게임 폴더 바꾸기..."
-    OpenPainterForFace,  // "얼굴 그리기..." in the menu of a face: selects it first
-    FindFace,            // "얼굴 찾기...": the find field over the grid (Ctrl+F)
-    FindNext,            // F3: the next face found
-    FindPrevious,        // Shift+F3: the previous face found
-    RenameFace,          // "이름 바꾸기...": the selected face (F2)
-    RenameMenuFace,      // "이름 바꾸기..." in the menu of a face: selects it first
-    ApplyFacePack,       // "얼굴 묶음 적용...": a pack's faces into the open game
+    UndoWrite,             // "실행 취소": the latest write to a face file (Ctrl+Z)
+    RedoWrite,             // "다시 실행" (Ctrl+Shift+Z, Ctrl+Y)
+    RestoreFromBackup,     // "원래 얼굴로 되돌리기" in the menu of a face: that face
+    ShowChangedFaces,      // "바뀐 얼굴 보기": on or off
+    OpenPainter,           // "얼굴 그리기...": the painter window on the working picture
+    ChangeGameFolder,      // "게임 폴더 바꾸기..."
+    OpenPainterForFace,    // "얼굴 그리기..." in the menu of a face: selects it first
+    FindFace,              // "얼굴 찾기...": the find field over the grid (Ctrl+F)
+    FindNext,              // F3: the next face found
+    FindPrevious,          // Shift+F3: the previous face found
+    RenameFace,            // "이름 바꾸기...": the selected face (F2)
+    RenameMenuFace,        // "이름 바꾸기..." in the menu of a face: selects it first
+    DiscardMenuFaceDraft,  // "초안 버리기" in the menu of a face: that face's draft
+    WriteAllDrafts,        // "모든 초안 쓰기": every draft into its face file (Ctrl+Shift+S)
+    ApplyFacePack,         // "얼굴 묶음 적용...": a pack's faces into the open game
     CreateFacePack,  // "얼굴 묶음 만들기...": the faces changed since the backups as a pack
     Count
 };

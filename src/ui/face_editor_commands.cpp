@@ -67,7 +67,9 @@ void CFaceEditorDlg::OnOpenPicture() {
         chosen ? std::optional<std::string>(ToFileSystemPath(*chosen)) : std::nullopt));
 }
 
-void CFaceEditorDlg::OnReplacePicture() { ReportNamesStatus(m_session.ReplaceSelectedFace()); }
+void CFaceEditorDlg::OnReplacePicture() {
+    ReportNamesStatus(m_session.ReplaceSelectedFace(ConflictResolver()));
+}
 
 void CFaceEditorDlg::OnSaveWorkingPicture() {
     if (!m_session.CanSaveWorkingPicture()) return;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "editor/draft_journal_writer.h"
+#include "editor/draft_recovery.h"
 #include "ui/dialog_key_guard.h"
 #include "ui/dialog_units.h"
 #include "ui/editor_actions.h"
@@ -62,9 +64,14 @@ CFaceEditorDlg::CFaceEditorDlg(UserPrompts& prompts, QWidget* parent, std::strin
     }
 
     StartSession();
+    StartDraftJournal();
 }
 
-CFaceEditorDlg::~CFaceEditorDlg() { m_session.disconnect(this); }
+CFaceEditorDlg::~CFaceEditorDlg() {
+    m_session.disconnect(this);
+    // A run that ends with drafts (the program is stopped) keeps its journal for the next start.
+    m_draftJournal.reset();
+}
 
 QString CFaceEditorDlg::DisplayName(int slot) const {
     const std::optional<int> id = m_session.FaceIdInSlot(slot);
@@ -81,15 +88,21 @@ void CFaceEditorDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     m_painterLink->Close();
+    // The drafts were written or thrown away by the user: a clean end leaves no journal. A
+    // stroke the painter ended into a draft only now stays in it for the next start.
+    if (m_session.Drafts().IsEmpty() || m_draftsThrownAway) {
+        m_draftJournal->EndRun();
+    } else {
+        m_draftJournal->Flush();
+    }
     marvkao::StorePlace(marvkao::kEditorPlaceKey, *this);
     done(QDialog::Rejected);
     event->accept();
 }
 
 bool CFaceEditorDlg::MayClose() {
-    // Drawing that "그림 교체" has not written yet is lost with the window: ask first.
-    return !m_painterLink->HasUnwrittenDrawing() ||
-           m_prompts.AskYesNo(this, ui_text::UnwrittenDrawingQuestion());
+    // Drafts not written yet: the close window says what becomes of them.
+    return m_session.Drafts().IsEmpty() || MayCloseWithDrafts();
 }
 
 void CFaceEditorDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/draft_writer.h"
 #include "editor/face_editor_session.h"
 #include "facedata/face_image.h"
 #include "ui/face_editor_ids.h"
@@ -21,7 +22,12 @@ class QLabel;
 class QMenu;
 class QPainter;
 class UserPrompts;
+struct DraftListRow;
 enum class EditorCommand;
+namespace marvkao {
+class DraftJournalWriter;
+class DraftRecovery;
+}  // namespace marvkao
 
 // The editor window: shows a FaceEditorSession (the faces of one face file fifteen to a page, a
 // selection, a preview of the working picture) and turns the user's input into the session's
@@ -83,6 +89,8 @@ public:
     FacePainterLink& PainterLink() { return *m_painterLink; }
     // The find field over the grid ("얼굴 찾기", face_find_bar.h), made hidden on first use.
     FaceFindBar& FindBar();
+    // This run's journal of the drafts (draft_journal_writer.h), kept in the user's state folder.
+    marvkao::DraftJournalWriter& DraftJournal() { return *m_draftJournal; }
 
 public slots:
     // Esc would end a QDialog through reject(); here it does nothing.
@@ -96,6 +104,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Activated again: face files changed on disk meanwhile are read again.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, in template order (face_editor_template.cpp).
@@ -144,6 +154,17 @@ private:
     void ShowAboutBox();
     bool MayClose();
 
+    // Drafts: their journal, their recovery at start and the close window
+    // (face_editor_draft_journal.cpp).
+    void StartDraftJournal();
+    void OfferDraftRecovery();
+    void ReportRefusedJournals();
+    bool MayCloseWithDrafts();
+    // "모두 쓰기" of the close window: nothing when every draft was written, else which were not.
+    std::optional<QString> WriteAllDraftsBeforeClosing();
+    std::vector<DraftListRow> DraftRows() const;
+    DraftListRow RowOf(const std::string& facePath, int id) const;
+
     // The write history (face_editor_history.cpp).
     void ConnectHistoryActions();
     void ReportWriteStep(const marvkao::Status<marvkao::EditorError>& status,
@@ -162,6 +183,18 @@ private:
     void ReportNameChange(const marvkao::FaceEditorSession::NameChange& change);
     void ReportNameChangeError(const marvkao::FaceEditorSession::NameChangeError& error);
     void PaintFoundOutlines(QPainter& painter);
+
+    // Drafts (face_editor_drafts.cpp).
+    void ConnectDrafts();
+    void OnWriteAllDrafts();
+    void OnDiscardMenuFaceDraft();
+    void EnableDiscardForMenuFace(int slot);
+    // Asks the user what becomes of faces another program changed (DraftWriter::Resolver).
+    marvkao::DraftWriter::Resolver ConflictResolver();
+    void ReportDraftWrite(
+        const marvkao::Result<marvkao::DraftWriter::Outcome, marvkao::EditorError>& outcome);
+    void ShowDraftsInTitle(bool any);
+    void PaintDraftMarks(QPainter& painter);
 
     // Painting and the mouse (face_editor_paint.cpp).
     void PaintMinimizedIcon(QPainter& painter);
@@ -184,4 +217,9 @@ private:
     int m_nMenuSlot = -1;
     // The command line's argument, until start-up has used it.
     std::string m_startPath;
+    std::unique_ptr<marvkao::DraftJournalWriter> m_draftJournal;
+    // The drafts of ended runs, until the user chose what becomes of them.
+    std::unique_ptr<marvkao::DraftRecovery> m_draftRecovery;
+    // "버리기" of the close window: the drafts go with the window.
+    bool m_draftsThrownAway = false;
 };

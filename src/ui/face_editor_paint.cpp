@@ -42,6 +42,7 @@ void CFaceEditorDlg::paintEvent(QPaintEvent* /*event*/) {
     PaintFaceGrid(painter);
     PaintFoundOutlines(painter);
     PaintChangedMarks(painter);
+    PaintDraftMarks(painter);
     PaintSelection(painter);
     PaintPreview(painter);
 }

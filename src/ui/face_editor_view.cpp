@@ -111,6 +111,7 @@ void CFaceEditorDlg::ConnectActions() {
     }
     ConnectHistoryActions();
     ConnectFindAndNames();
+    ConnectDrafts();
 }
 
 void CFaceEditorDlg::ShowSources() {

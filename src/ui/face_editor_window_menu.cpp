@@ -28,6 +28,7 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildWindowMenu() {
     menu->addSeparator();
     menu->addAction(m_actions->Action(EditorCommand::UndoWrite));
     menu->addAction(m_actions->Action(EditorCommand::RedoWrite));
+    menu->addAction(m_actions->Action(EditorCommand::WriteAllDrafts));
     menu->addAction(m_actions->Action(EditorCommand::ShowChangedFaces));
     menu->addSeparator();
     menu->addAction(m_actions->Action(EditorCommand::ApplyFacePack));
@@ -74,6 +75,8 @@ std::unique_ptr<QMenu> CFaceEditorDlg::BuildPictureMenu(const QPoint& clientPos)
         menu->addAction(m_actions->Action(EditorCommand::RestoreFromBackup));
         EnableRenameForMenuFace(*slot);
         menu->addAction(m_actions->Action(EditorCommand::RenameMenuFace));
+        EnableDiscardForMenuFace(*slot);
+        menu->addAction(m_actions->Action(EditorCommand::DiscardMenuFaceDraft));
         // Draws on this face, which is selected first, as a double click on it does.
         menu->addAction(m_actions->Action(EditorCommand::OpenPainterForFace));
     } else {

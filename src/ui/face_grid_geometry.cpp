@@ -109,8 +109,15 @@ QRect ChangedMarkRect(int slot, qreal ratio) {
     return QRect(tile.right() + 2, tile.top(), kMarkSize, kMarkSize);
 }
 
+QRect DraftMarkRect(int slot, qreal ratio) {
+    const QRect tile = TileRect(slot, ratio);
+    return QRect(tile.right() + 2, tile.bottom() - kMarkSize + 1, kMarkSize, kMarkSize);
+}
+
 QRect MarkedGridArea(qreal ratio) {
-    return GridArea(ratio).united(ChangedMarkRect(kColumns - 1, ratio));
+    return GridArea(ratio)
+        .united(ChangedMarkRect(kColumns - 1, ratio))
+        .united(DraftMarkRect(kColumns * kRows - 1, ratio));
 }
 
 QRect PreviewRect(qreal ratio) {

@@ -62,6 +62,10 @@ QRect GridArea(qreal ratio = 1.0);
 // its name.
 QRect ChangedMarkRect(int slot, qreal ratio = 1.0);
 
+// The 5 x 5 square that marks a face holding a draft: in the same gap as the changed mark, level
+// with the tile's bottom edge, so the two marks never cover each other.
+QRect DraftMarkRect(int slot, qreal ratio = 1.0);
+
 // The area of every tile, frame, name and mark: the grid area with the marks beside its last
 // column.
 QRect MarkedGridArea(qreal ratio = 1.0);

@@ -2,7 +2,6 @@
 #include "ui/face_painter_link.h"
 
 #include <QAction>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -32,22 +31,22 @@ constexpr int kMaxReferenceId = 99999;
 FacePainterLink::FacePainterLink(FaceEditorSession& session, QWidget& owner, QAction& writeAction,
                                  UserPrompts& prompts)
     : m_session(session), m_owner(owner), m_writeAction(writeAction), m_prompts(prompts) {
-    for (auto signal : {&FaceEditorSession::workingPictureChanged,
-                        &FaceEditorSession::selectionChanged, &FaceEditorSession::pageChanged,
+    for (auto signal : {&FaceEditorSession::selectionChanged, &FaceEditorSession::pageChanged,
                         &FaceEditorSession::facesChanged, &FaceEditorSession::sourceOpened}) {
-        connect(&m_session, signal, this, &FacePainterLink::FollowWorkingPicture);
+        connect(&m_session, signal, this, &FacePainterLink::FollowSelectedFace);
     }
+    // A picture shown without a face (an empty face file) follows the working picture.
+    connect(&m_session, &FaceEditorSession::workingPictureChanged, this, [this] {
+        if (m_document && !m_session.HasSelectedFace()) FollowSelectedFace();
+    });
 }
 
 FacePainterLink::~FacePainterLink() = default;
 
 void FacePainterLink::Open() {
     if (!m_document) {
-        m_document = std::make_unique<marvkao::paint::FacePaintDocument>();
-        connect(m_document.get(), &marvkao::paint::FacePaintDocument::pictureChanged, this,
-                &FacePainterLink::TakeDrawing);
+        m_document = std::make_unique<marvkao::paint::FacePaintDocument>(m_session.Drafts());
     }
-    FollowWorkingPicture();
     if (!m_window) {
         // A window of its own that belongs to the editor: it stays usable while the editor runs
         // modally and goes with it.
@@ -61,6 +60,7 @@ void FacePainterLink::Open() {
             marvkao::StoreNumber(marvkao::kPainterZoomKey, m_window->Canvas().Zoom());
         });
     }
+    FollowSelectedFace();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -97,13 +97,14 @@ void FacePainterLink::ChooseReferenceFace() {
     if (!choice || choice->file < 0 || choice->file >= labels.size()) return;
     const std::string path =
         marvkao::SourceFileForLabel(folder, sources[static_cast<std::size_t>(choice->file)]->label);
-    auto opened = marvkao::FaceFileStore::Open(path);
+    // The run's one store of that face file.
+    const std::shared_ptr<marvkao::FaceFileStore> opened = m_session.FaceFile(path);
     if (!opened) {
         m_prompts.ShowMessage(m_window.get(),
                               tr("얼굴 파일을 열 수 없습니다: %1").arg(FromFileSystemPath(path)));
         return;
     }
-    const marvkao::FaceFileStore& file = opened.value();
+    const marvkao::FaceFileStore& file = *opened;
     const IndexedFaceImage* picture = file.Picture(choice->id);
     if (!picture) {
         m_prompts.ShowMessage(m_window.get(), tr("%1에는 %2번 얼굴이 없습니다 (1 ~ %3).")
@@ -119,36 +120,15 @@ void FacePainterLink::Close() {
     if (m_window) m_window->close();
 }
 
-bool FacePainterLink::HasUnwrittenDrawing() const {
-    return m_document && m_drawn && m_document->IsModified();
-}
-
-void FacePainterLink::FollowWorkingPicture() {
-    if (!m_document || m_drawing) return;
-    const QScopedValueRollback following(m_following, true);
-    const IndexedFaceImage& working = m_session.WorkingPicture();
+void FacePainterLink::FollowSelectedFace() {
+    if (!m_document) return;
     const bool hasFace = m_session.HasSelectedFace();
     const int id = hasFace ? m_session.SelectedFaceId() : 0;
-    const std::string path = m_session.CurrentSourcePath();
-    const marvkao::paint::FaceKey key{FromFileSystemPath(path), id};
     const IndexedFaceImage* storedFace =
         hasFace ? m_session.FaceInSlot(m_session.SelectedSlot()) : nullptr;
-    const IndexedFaceImage& stored = storedFace != nullptr ? *storedFace : working;
+    const IndexedFaceImage& stored =
+        storedFace != nullptr ? *storedFace : m_session.WorkingPicture();
     const std::optional<IndexedFaceImage> backup = id > 0 ? m_session.BackupFace(id) : std::nullopt;
-
-    if (key == m_document->Key() && working != m_document->Picture()) {
-        // The same face, its picture replaced from outside: undo brings the drawing back.
-        m_document->ShowFace(key, m_document->Picture(), stored, backup);
-        m_document->Change(working, tr("그림 바뀜"));
-        m_drawn = false;
-        return;
-    }
-    if (key != m_document->Key()) m_drawn = false;
-    m_document->ShowFace(key, working, stored, backup);
-}
-
-void FacePainterLink::TakeDrawing() {
-    if (m_following) return;
-    const QScopedValueRollback drawing(m_drawing, true);
-    if (m_session.SetDrawnPicture(m_document->Picture())) m_drawn = true;
+    m_document->ShowFace(hasFace ? m_session.KeyOf(id) : marvkao::DraftKey{}, stored, backup);
+    if (m_window) m_window->SetFaceName(id > 0 ? m_session.FaceName(id) : QString());
 }

@@ -18,11 +18,11 @@ class PainterWindow;
 }  // namespace marvkao
 
 // Joins the window "얼굴 그리기" to the editor's session. There is one painter window at a time; it
-// shows the session's working picture as the face it stands for (the face file's path and the
-// face's id), so each face keeps its own drawing history for the run. What is drawn becomes the
-// working picture at once and arms "그림 교체", whose action (`writeAction`) the painter offers
-// too. Closing the painter window hides it and keeps what was drawn in the working picture; its
-// place, size and zoom are kept in the user's settings for the next run.
+// shows the selected face as the session's drafts hold it (its draft, else the face from its
+// file), and what is drawn goes into that draft as a step of the face's history, which the
+// session's working picture follows too. "그림 교체" (`writeAction`) is offered in the painter
+// as well. Closing the painter window hides it and keeps every draft; its place, size and zoom
+// are kept in the user's settings for the next run.
 class FacePainterLink : public QObject {
     Q_OBJECT
 public:
@@ -36,16 +36,12 @@ public:
     // The painter window and the drawing it shows, or null before the first Open.
     marvkao::painter::PainterWindow* Window() const { return m_window.get(); }
     const marvkao::paint::FacePaintDocument* Document() const { return m_document.get(); }
-    // The working picture holds drawing that is not in the face file.
-    bool HasUnwrittenDrawing() const;
     // Hides the painter window, when there is one.
     void Close();
 
 private:
-    // Shows the working picture in the document: another face gets its own history, a picture
-    // changed from outside (a picture taken in, the face selected again) is one step of it.
-    void FollowWorkingPicture();
-    void TakeDrawing();
+    // Shows the selected face in the document (with its own history).
+    void FollowSelectedFace();
     // Puts the new painter window where it was last time (with its zoom), else beside the
     // editor where the screen has room.
     void PlaceWindow();
@@ -59,7 +55,4 @@ private:
     UserPrompts& m_prompts;
     std::unique_ptr<marvkao::paint::FacePaintDocument> m_document;
     std::unique_ptr<marvkao::painter::PainterWindow> m_window;  // destroyed before the document
-    bool m_following = false;  // the document is being set from the session
-    bool m_drawing = false;    // the session is being set from the document
-    bool m_drawn = false;      // the working picture was drawn since it last came from outside
 };

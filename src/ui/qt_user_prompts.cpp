@@ -7,12 +7,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
 #include <vector>
 
+#include "ui/drafts_close_window.h"
+#include "ui/drafts_recovery_window.h"
 #include "ui/pack_details_dialog.h"
 #include "ui/rename_face_dialog.h"
 #include "ui/ui_texts.h"
@@ -53,6 +56,31 @@ std::optional<int> QtUserPrompts::AskChoice(QWidget* owner, const QString& quest
         if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<int>> QtUserPrompts::AskChoicePerItem(QWidget* owner,
+                                                                const QString& question,
+                                                                const QStringList& items,
+                                                                const QStringList& choices) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(ui_text::MessageCaption());
+    auto* form = new QFormLayout(&dialog);  // owned by the dialog, as every widget below
+    form->addRow(new QLabel(question));
+    std::vector<QComboBox*> boxes;
+    for (const QString& item : items) {
+        auto* box = new QComboBox;
+        box->addItems(choices);
+        form->addRow(item, box);
+        boxes.push_back(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    std::vector<int> chosen;
+    for (const QComboBox* box : boxes) chosen.push_back(box->currentIndex());
+    return chosen;
 }
 
 std::optional<QString> QtUserPrompts::ChooseOpenFile(QWidget* owner, const QString& filter) {
@@ -104,4 +132,19 @@ std::optional<UserPrompts::PackDetails> QtUserPrompts::AskPackDetails(QWidget* o
     PackDetailsDialog dialog(owner);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Details();
+}
+
+DraftsCloseChoice QtUserPrompts::AskCloseWithDrafts(
+    QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+    const std::function<std::optional<QString>()>& writeAll) {
+    DraftsCloseWindow window(rows, writeAll, owner);
+    window.exec();
+    return window.Choice();
+}
+
+DraftsRecoveryChoice QtUserPrompts::AskRecoverDrafts(QWidget* owner,
+                                                     const std::vector<DraftListRow>& rows) {
+    DraftsRecoveryWindow window(rows, owner);
+    window.exec();
+    return window.Choice();
 }

@@ -17,8 +17,16 @@ public:
     bool AskYesNo(QWidget* owner, const QString& question) override;
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
+    std::optional<std::vector<int>> AskChoicePerItem(QWidget* owner, const QString& question,
+                                                     const QStringList& items,
+                                                     const QStringList& choices) override;
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
     std::optional<PackDetails> AskPackDetails(QWidget* owner) override;
+    DraftsCloseChoice AskCloseWithDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+        const std::function<std::optional<QString>()>& writeAll) override;
+    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
+                                          const std::vector<DraftListRow>& rows) override;
 };

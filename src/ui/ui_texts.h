@@ -96,10 +96,51 @@ inline QString RedoRefusedFileChanged() {
         QT_TRANSLATE_NOOP("ui_text", "파일이 다른 프로그램에서 바뀌어 다시 실행할 수 없습니다."));
 }
 
+// Writing drafts found faces another program changed since their drafts began.
+inline QString DraftConflictQuestion() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text",
+                                "다른 프로그램이 이 얼굴들을 바꾸었습니다. 얼굴마다 고르십시오."));
+}
+inline QString WriteMineChoice() { return Tr(QT_TRANSLATE_NOOP("ui_text", "내 그림 쓰기")); }
+inline QString KeepTheirsChoice() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "바뀐 얼굴 두고 초안 간직"));
+}
+// One face in a list: its face file, id and name.
+inline QString FaceInList(const QString& file, int id, const QString& name) {
+    const QString face = Tr(QT_TRANSLATE_NOOP("ui_text", "%1 %2번")).arg(file).arg(id);
+    return name.isEmpty() ? face : face + QLatin1Char(' ') + name;
+}
+
 // Closing the editor while the working picture holds drawing not yet written to the face file.
-inline QString UnwrittenDrawingQuestion() {
-    return Tr(QT_TRANSLATE_NOOP(
-        "ui_text", "그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?"));
+// The drafts an ended run left: a journal that cannot be read is kept aside, never deleted.
+inline QString JournalRefused() {
+    return Tr(
+        QT_TRANSLATE_NOOP("ui_text",
+                          "지난 실행의 초안 기록을 읽을 수 없어 복구하지 못했습니다. 기록은 지우지 "
+                          "않았습니다."));
+}
+inline QString JournalDamaged() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "기록이 손상되었습니다."));
+}
+inline QString JournalNotAJournal() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "초안 기록이 아닙니다."));
+}
+inline QString JournalOtherVersion() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "다른 버전의 에디터가 쓴 기록입니다."));
+}
+inline QString JournalKeptAs(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "%1(으)로 이름을 바꿔 두었습니다.")).arg(path);
+}
+inline QString JournalLeftInPlace() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "이름을 바꾸지 못해 그 자리에 두었습니다."));
+}
+// "모두 쓰기" of the close window when drafts were not written: which and why.
+inline QString DraftsNotWritten() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "초안을 쓰지 못했습니다. 아무것도 쓰지 않았습니다."));
+}
+// The drafts still unwritten after "모두 쓰기" (kept by the user, or the writing cancelled).
+inline QString DraftsLeftUnwritten() {
+    return Tr(QT_TRANSLATE_NOOP("ui_text", "다음 초안은 쓰지 않았습니다:"));
 }
 
 inline QString BitmapFilter() { return Tr(QT_TRANSLATE_NOOP("ui_text", "비트맵 파일(*.bmp)")); }

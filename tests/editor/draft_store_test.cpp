@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QUndoStack>
+#include <optional>
 
 #include "editor/draft_store.h"
 #include "facedata/face_codec.h"
@@ -62,6 +64,67 @@ TEST(DraftStoreTest, ADraftLivesFromTheFirstChangeUntilItEqualsItsBaseOrIsDroppe
     EXPECT_EQ(any.count(), 2);
     EXPECT_EQ(changed.count(), 5);
     EXPECT_EQ(drafts.Generation(), 5u);
+}
+
+// Each face's history: steps bring the draft back or end it as their pictures say; "초안 버리기" is
+// one such step; a draft that begins in an undo after its face was written starts from what the
+// file holds now.
+TEST(DraftStoreTest, TheHistoryOfAFaceBringsItsDraftBackAndEndsIt) {
+    DraftStore drafts;
+    PlanarFaceImage base{};
+    base.fill(0x11);
+    const IndexedFaceImage onDisk = Decoded(base);
+    IndexedFaceImage first = onDisk;
+    first[0] = 7;
+    IndexedFaceImage second = first;
+    second[1] = 7;
+    const DraftKey face{"/game/KAOEX.MV", 2};
+    QUndoStack& history = drafts.History(face);
+
+    drafts.Change(face, onDisk, first, base, QStringLiteral("pencil"));
+    drafts.Change(face, first, second, base, QStringLiteral("pencil"));
+    drafts.Change(face, second, second, base, QStringLiteral("nothing"));
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(drafts.Find(face)->picture, second);
+
+    EXPECT_TRUE(drafts.Discard(face, QStringLiteral("discard")));
+    EXPECT_FALSE(drafts.Has(face));
+    EXPECT_FALSE(drafts.Discard(face, QStringLiteral("discard")));
+    history.undo();  // the discard
+    ASSERT_TRUE(drafts.Has(face));
+    EXPECT_EQ(drafts.Find(face)->picture, second);
+    history.undo();
+    history.undo();
+    EXPECT_FALSE(drafts.Has(face)) << "back at the face on disk: no draft";
+    history.redo();
+    EXPECT_EQ(drafts.Find(face)->picture, first);
+
+    // The draft was written (the file holds `first` now) and dropped; an undo then begins a
+    // draft from the record on disk, not from the base the step was recorded with.
+    PlanarFaceImage written{};
+    EncodePlanarFace(first, written);
+    drafts.Drop(face);
+    drafts.SetBaseSource([&](const DraftKey&) { return std::optional(written); });
+    history.undo();
+    ASSERT_TRUE(drafts.Has(face));
+    EXPECT_EQ(drafts.Find(face)->picture, onDisk);
+    EXPECT_EQ(drafts.Find(face)->base, written);
+
+    // Our own undo of that write puts `base` back on disk: the draft now begins from it, and
+    // ends as its picture equals it.
+    drafts.SetConflicting(face, true);
+    drafts.Rebase(face, base);
+    EXPECT_FALSE(drafts.Has(face));
+}
+
+TEST(DraftStoreTest, EveryFaceHasItsOwnHistoryInOneGroup) {
+    DraftStore drafts;
+    const DraftKey a{"/game/KAODATA.MV", 1};
+    const DraftKey b{"/game/KAODATA.MV", 2};
+    EXPECT_NE(&drafts.History(a), &drafts.History(b));
+    EXPECT_EQ(&drafts.History(a), &drafts.History(a));
+    EXPECT_EQ(drafts.Histories().stacks().size(), 2);
+    EXPECT_EQ(drafts.History(a).undoLimit(), DraftStore::kUndoLimit);
 }
 
 }  // namespace

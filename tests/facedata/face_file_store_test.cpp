@@ -211,6 +211,36 @@ TEST(FaceFileStore, FacesGoneFromTheFileAfterOpeningAreMissingNotInvented) {
               "FileChanged");
 }
 
+TEST(FaceFileStore, RereadShowsWhatAnotherProgramLeftAndKeepsTheStoreOnAFailure) {
+    const Bytes file = MakeFaceFile(20);
+    StoreFixture fixture(file);
+    FaceFileStore store = fixture.Open();
+    ASSERT_NE(store.Picture(3), nullptr);  // decoded and kept
+
+    // Changed in place and grown by a page, then replaced by another file under the same name.
+    const Bytes changed = test::WithRecord(MakeFaceFile(35, 9), 3, RecordUnlike(file, 3));
+    test::WriteAllBytes(fixture.path(), changed);
+    ASSERT_TRUE(store.Reread().ok());
+    EXPECT_EQ(store.Count(), 35);
+    IndexedFaceImage decoded{};
+    DecodePlanarFace(RecordOf(changed, 3), decoded);
+    EXPECT_EQ(*store.Picture(3), decoded);
+    const std::string replacement = fixture.path() + ".new";
+    test::WriteAllBytes(replacement, file);
+    std::filesystem::rename(replacement, fixture.path());
+    ASSERT_TRUE(store.Reread().ok());
+    EXPECT_EQ(store.Count(), 20);
+    DecodePlanarFace(RecordOf(file, 3), decoded);
+    EXPECT_EQ(*store.Picture(3), decoded);
+
+    std::filesystem::remove(fixture.path());
+    const auto reread = store.Reread();
+    ASSERT_FALSE(reread.ok());
+    EXPECT_EQ(reread.error().what, FaceFileProblem::CannotOpen);
+    EXPECT_EQ(store.Count(), 20);
+    EXPECT_EQ(*store.Picture(3), decoded);
+}
+
 TEST(FaceFileStore, OpenRefusesWhatIsNoFaceFileWithTheSystemsReason) {
     test::TempFolder folder;
     std::filesystem::create_directory(folder.path() / "KAOEX.MV");

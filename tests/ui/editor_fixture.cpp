@@ -12,15 +12,28 @@
 #include "settings/program_folder.h"
 #include "settings/settings_file.h"
 
-EditorTest::EditorTest() {
+EditorTest::EditorTest()
+    : m_stateHomeWasSet(qEnvironmentVariableIsSet("XDG_STATE_HOME")),
+      m_savedStateHome(qgetenv("XDG_STATE_HOME")) {
     marvkao::SetProgramFolderForTesting(m_folder.path().string());
     std::filesystem::create_directory(GameFolder());
+    // The editor's state (the draft journals) stays in the test's folder.
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(StateFolder()));
 }
 
 EditorTest::~EditorTest() {
     m_editor.reset();
     QApplication::processEvents();
+    if (m_stateHomeWasSet) {
+        qputenv("XDG_STATE_HOME", m_savedStateHome);
+    } else {
+        qunsetenv("XDG_STATE_HOME");
+    }
 }
+
+std::string EditorTest::StateFolder() const { return m_state.text(); }
+
+std::string EditorTest::JournalFolder() const { return m_state.file("marvkao/drafts"); }
 
 std::string EditorTest::ProgramFile(const std::string& name) const { return m_folder.file(name); }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
@@ -27,6 +28,10 @@ protected:
     std::string ProgramFile(const std::string& name) const;
     std::string GameFolder() const;
     std::string GameFile(const std::string& name) const;
+    // XDG_STATE_HOME while the test runs (a folder of its own beside the program folder), and
+    // the folder of the editor's draft journals in it.
+    std::string StateFolder() const;
+    std::string JournalFolder() const;
 
     // Stores `folder` as the game folder in the settings file.
     void StoreGameFolder(const std::string& folder);
@@ -64,6 +69,9 @@ protected:
     static constexpr std::uint32_t kSeed = 0x1234u;
 
     marvkao::test::TempFolder m_folder;
+    marvkao::test::TempFolder m_state;
+    bool m_stateHomeWasSet = false;
+    QByteArray m_savedStateHome;
     ScriptedPrompts m_prompts;
     std::unique_ptr<CFaceEditorDlg> m_editor;
 };

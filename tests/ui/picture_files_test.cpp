@@ -224,6 +224,8 @@ TEST_F(PictureFilesTest, PicturesOfPaintProgramsBecomeTheWorkingPictureByColour)
          {"face-colours-24bit.bmp", "face-colours-4bit.bmp", "face-colours.gif"}) {
         SCOPED_TRACE(name);
         ClickAt(face_grid::CellRect(0).center());
+        // The picture taken in before is a draft of this face: thrown away for the next one.
+        (void)Editor().Session().DiscardDraft(1);
         ASSERT_FALSE(IsEnabled(IDC_REPLACE_PICTURE));
         ImportFromPreview(FixturePath(name));
         EXPECT_TRUE(m_prompts.messages.empty());
@@ -361,21 +363,22 @@ TEST_F(PictureFilesTest, RightClickOnAFaceOrThePreviewOpensThePictureMenu) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(ItemTexts(*menu),
               (QStringList{kSaveMenuItem, kImportMenuItem, QStringLiteral("원래 얼굴로 되돌리기"),
-                           QStringLiteral("이름 바꾸기..."), QStringLiteral("얼굴 그리기...")}));
+                           QStringLiteral("이름 바꾸기..."), QStringLiteral("초안 버리기"),
+                           QStringLiteral("얼굴 그리기...")}));
 }
 
 TEST_F(PictureFilesTest, WindowMenuOffersBothCommandsBeforeTheAboutItem) {
     const std::unique_ptr<QMenu> menu = Editor().BuildWindowMenu();
     const QStringList items = ItemTexts(*menu);
-    EXPECT_EQ(
-        items,
-        (QStringList{QStringLiteral("닫기(&C)\tAlt+F4"), kSaveMenuItem, kImportMenuItem,
-                     QStringLiteral("얼굴 그리기..."), QStringLiteral("게임 폴더 바꾸기..."),
-                     QStringLiteral("얼굴 찾기..."), QStringLiteral("이름 바꾸기..."),
-                     QStringLiteral("-"), QStringLiteral("실행 취소"), QStringLiteral("다시 실행"),
-                     QStringLiteral("바뀐 얼굴 보기"), QStringLiteral("-"),
-                     QStringLiteral("얼굴 묶음 적용..."), QStringLiteral("얼굴 묶음 만들기..."),
-                     QStringLiteral("-"), QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")}));
+    EXPECT_EQ(items, (QStringList{
+                         QStringLiteral("닫기(&C)\tAlt+F4"), kSaveMenuItem, kImportMenuItem,
+                         QStringLiteral("얼굴 그리기..."), QStringLiteral("게임 폴더 바꾸기..."),
+                         QStringLiteral("얼굴 찾기..."), QStringLiteral("이름 바꾸기..."),
+                         QStringLiteral("-"), QStringLiteral("실행 취소"),
+                         QStringLiteral("다시 실행"), QStringLiteral("모든 초안 쓰기"),
+                         QStringLiteral("바뀐 얼굴 보기"), QStringLiteral("-"),
+                         QStringLiteral("얼굴 묶음 적용..."), QStringLiteral("얼굴 묶음 만들기..."),
+                         QStringLiteral("-"), QStringLiteral("Marvolen 얼굴 에디터 정보(&A)...")}));
     EXPECT_EQ(menu->actions().back()->data().toUInt(), IDM_ABOUT);
 
     // Both run from the window menu, so they are reachable by keyboard (Alt+Space).

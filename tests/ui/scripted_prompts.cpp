@@ -54,6 +54,18 @@ std::optional<int> ScriptedPrompts::AskChoice(QWidget* /*owner*/, const QString&
     return answer;
 }
 
+std::optional<std::vector<int>> ScriptedPrompts::AskChoicePerItem(QWidget* /*owner*/,
+                                                                  const QString& question,
+                                                                  const QStringList& items,
+                                                                  const QStringList& /*choices*/) {
+    choiceQuestions.push_back(question);
+    perItemLists.push_back(items);
+    if (perItemAnswers.empty()) return std::nullopt;
+    auto answer = perItemAnswers.front();
+    perItemAnswers.pop_front();
+    return answer;
+}
+
 bool ScriptedPrompts::AskYesNo(QWidget* /*owner*/, const QString& question) {
     questions.push_back(question);
     if (yesNoAnswers.empty()) return false;
@@ -86,5 +98,32 @@ std::optional<UserPrompts::PackDetails> ScriptedPrompts::AskPackDetails(QWidget*
     if (packDetailsAnswers.empty()) return std::nullopt;
     const std::optional<PackDetails> answer = packDetailsAnswers.front();
     packDetailsAnswers.pop_front();
+    return answer;
+}
+
+DraftsCloseChoice ScriptedPrompts::AskCloseWithDrafts(
+    QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+    const std::function<std::optional<QString>()>& writeAll) {
+    closeRows.push_back(rows());
+    if (realDraftWindows) return QtUserPrompts().AskCloseWithDrafts(owner, rows, writeAll);
+    while (!closeAnswers.empty()) {
+        const CloseAnswer answer = closeAnswers.front();
+        closeAnswers.pop_front();
+        if (answer == CloseAnswer::Discard) return DraftsCloseChoice::Discard;
+        if (answer == CloseAnswer::Cancel) return DraftsCloseChoice::Cancel;
+        const std::optional<QString> failure = writeAll();
+        if (!failure) return DraftsCloseChoice::Written;
+        closeFailures.push_back(*failure);
+    }
+    return DraftsCloseChoice::Cancel;
+}
+
+DraftsRecoveryChoice ScriptedPrompts::AskRecoverDrafts(QWidget* owner,
+                                                       const std::vector<DraftListRow>& rows) {
+    recoveryRows.push_back(rows);
+    if (realDraftWindows) return QtUserPrompts().AskRecoverDrafts(owner, rows);
+    if (recoveryAnswers.empty()) return DraftsRecoveryChoice::Later;
+    const DraftsRecoveryChoice answer = recoveryAnswers.front();
+    recoveryAnswers.pop_front();
     return answer;
 }

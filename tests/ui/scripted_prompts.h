@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -32,10 +33,22 @@ public:
     bool AskYesNo(QWidget* owner, const QString& question) override;
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
+    std::optional<std::vector<int>> AskChoicePerItem(QWidget* owner, const QString& question,
+                                                     const QStringList& items,
+                                                     const QStringList& choices) override;
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
     std::optional<PackDetails> AskPackDetails(QWidget* owner) override;
+    // Takes the next of `closeAnswers` (Cancel when none is left); WriteAll runs `writeAll`, and
+    // when that fails records its text in `closeFailures` and takes the next answer, as the
+    // window stays open.
+    DraftsCloseChoice AskCloseWithDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+        const std::function<std::optional<QString>()>& writeAll) override;
+    // The next of `recoveryAnswers` (Later when none is left).
+    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
+                                          const std::vector<DraftListRow>& rows) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;
@@ -46,9 +59,21 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<int>> choiceAnswers;
     std::deque<std::optional<QString>> faceNameAnswers;
+    // AskChoicePerItem: an answer per call (nothing: cancelled), and what each call listed.
+    std::deque<std::optional<std::vector<int>>> perItemAnswers;
+    std::vector<QStringList> perItemLists;
     // AskFaceName opens the real "이름 바꾸기" window (QtUserPrompts) instead of answering.
     bool realNameWindow = false;
     std::deque<std::optional<FaceChoice>> faceAnswers;
+    // What the close window's user does: WriteAll stands for a click on "모두 쓰기".
+    enum class CloseAnswer { WriteAll, Discard, Cancel };
+    std::deque<CloseAnswer> closeAnswers;
+    std::deque<DraftsRecoveryChoice> recoveryAnswers;
+    // The windows about drafts open for real (QtUserPrompts) instead of answering.
+    bool realDraftWindows = false;
+    std::vector<std::vector<DraftListRow>> closeRows;
+    std::vector<QString> closeFailures;
+    std::vector<std::vector<DraftListRow>> recoveryRows;
     std::vector<QStringList> faceFileLists;
     std::deque<std::optional<PackDetails>> packDetailsAnswers;
     // AskPackDetails opens the real "얼굴 묶음 만들기" window (QtUserPrompts) instead of answering.

@@ -55,7 +55,7 @@ TEST_F(SelectionTest, ClickAreaReachesOnePixelBeyondTheCell) {
     }
 }
 
-TEST_F(SelectionTest, ClickCopiesTheFaceIntoTheWorkingPictureAndDisablesReplace) {
+TEST_F(SelectionTest, ClickShowsTheFaceOrItsDraftAndEnablesReplaceOnlyForADraft) {
     OpenWithFaces(15);
     ImportPicture(Stripes());
     ASSERT_EQ(Editor().WorkingPicture(), Stripes());
@@ -68,11 +68,12 @@ TEST_F(SelectionTest, ClickCopiesTheFaceIntoTheWorkingPictureAndDisablesReplace)
     Shot();
     EXPECT_EQ(Text(IDC_FACE_NUMBER), QStringLiteral("No. 4"));
 
-    // Clicking the selected face again also replaces an imported picture.
-    ImportPicture(Stripes());
-    ClickAt(face_grid::CellRect(3).center());
-    EXPECT_EQ(Editor().WorkingPicture(), FaceImage(4));
-    EXPECT_FALSE(IsEnabled(IDC_REPLACE_PICTURE));
+    // The picture taken in is face 1's draft: it is there again when face 1 is.
+    ClickAt(face_grid::CellRect(0).center());
+    EXPECT_EQ(Editor().WorkingPicture(), Stripes());
+    EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
+    ClickAt(face_grid::CellRect(0).center());
+    EXPECT_EQ(Editor().WorkingPicture(), Stripes());
 }
 
 TEST_F(SelectionTest, ClickOnSlotSevenOfPageThreeShowsFace38AndItsName) {

@@ -21,11 +21,9 @@ constexpr int kShownFace = 23;
 QImage ShootPainter() {
     const auto& demoFile = marvkao::demo::kDemoFaceFiles.front();
     const marvkao::IndexedFaceImage face = marvkao::demo::DrawDemoFace(kShownFace, demoFile.seed);
-    marvkao::paint::FacePaintDocument document;
-    document.ShowFace({QString::fromLatin1(demoFile.fileName.data(),
-                                           static_cast<qsizetype>(demoFile.fileName.size())),
-                       kShownFace},
-                      face, face);
+    marvkao::DraftStore drafts;
+    marvkao::paint::FacePaintDocument document(drafts);
+    document.ShowFace({std::string(demoFile.fileName), kShownFace}, face);
     marvkao::painter::PainterWindow window(document);
     window.Canvas().SetZoom(6);
     window.show();

@@ -4,6 +4,7 @@
 // a PNG. The window speaks Korean, its source language, or LANG ("en") when given.
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
         return Fail("cannot write the demo game and its settings");
     }
     marvkao::SetProgramFolderForTesting(session.value().programFolder);
+    // The user's own state (drafts left by a run of the editor) stays out of the picture.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("state"))));
 
     SilentPrompts prompts;
     const QImage shot = ShootLivedInDialog(prompts);

@@ -26,6 +26,13 @@ std::optional<int> SilentPrompts::AskChoice(QWidget*, const QString&, const QStr
     return std::nullopt;
 }
 
+std::optional<std::vector<int>> SilentPrompts::AskChoicePerItem(QWidget*, const QString&,
+                                                                const QStringList&,
+                                                                const QStringList&) {
+    ++m_nQuestions;
+    return std::nullopt;
+}
+
 bool SilentPrompts::AskYesNo(QWidget*, const QString&) {
     ++m_nQuestions;
     return false;
@@ -45,4 +52,16 @@ std::optional<UserPrompts::FaceChoice> SilentPrompts::ChooseFace(QWidget*, const
 std::optional<UserPrompts::PackDetails> SilentPrompts::AskPackDetails(QWidget*) {
     ++m_nQuestions;
     return std::nullopt;
+}
+
+DraftsCloseChoice SilentPrompts::AskCloseWithDrafts(
+    QWidget*, const std::function<std::vector<DraftListRow>()>&,
+    const std::function<std::optional<QString>()>&) {
+    ++m_nQuestions;
+    return DraftsCloseChoice::Cancel;
+}
+
+DraftsRecoveryChoice SilentPrompts::AskRecoverDrafts(QWidget*, const std::vector<DraftListRow>&) {
+    ++m_nQuestions;
+    return DraftsRecoveryChoice::Later;
 }

@@ -18,10 +18,19 @@ public:
     bool AskYesNo(QWidget* owner, const QString& question) override;
     std::optional<int> AskChoice(QWidget* owner, const QString& question,
                                  const QStringList& choices) override;
+    std::optional<std::vector<int>> AskChoicePerItem(QWidget* owner, const QString& question,
+                                                     const QStringList& items,
+                                                     const QStringList& choices) override;
     std::optional<QString> AskFaceName(QWidget* owner, int id, const QString& currentName) override;
     std::optional<FaceChoice> ChooseFace(QWidget* owner, const QString& title,
                                          const QStringList& files, int maxId) override;
     std::optional<PackDetails> AskPackDetails(QWidget* owner) override;
+    // Closing with drafts is cancelled; drafts of an ended run are left for a later start.
+    DraftsCloseChoice AskCloseWithDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
+        const std::function<std::optional<QString>()>& writeAll) override;
+    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
+                                          const std::vector<DraftListRow>& rows) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }

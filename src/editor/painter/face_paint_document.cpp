@@ -1,68 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/painter/face_paint_document.h"
 
-#include <QUndoCommand>
 #include <algorithm>
-#include <memory>
 
 #include "editor/painter/face_paint_ops.h"
+#include "facedata/face_codec.h"
 
 namespace marvkao::paint {
 
-namespace {
-
-// One recorded step: the whole picture before and after it (5120 bytes each).
-class PictureStep : public QUndoCommand {
-public:
-    PictureStep(FacePaintDocument& document, const IndexedFaceImage& before,
-                const IndexedFaceImage& after, const QString& text)
-        : QUndoCommand(text), m_document(document), m_before(before), m_after(after) {}
-
-    void undo() override { m_document.Restore(m_before); }
-    void redo() override {
-        // Pushed when the picture already is `after`.
-        if (m_pushed) m_document.Restore(m_after);
-        m_pushed = true;
-    }
-
-private:
-    FacePaintDocument& m_document;
-    bool m_pushed = false;
-    IndexedFaceImage m_before;
-    IndexedFaceImage m_after;
-};
-
-}  // namespace
-
-FacePaintDocument::FacePaintDocument(QObject* parent) : QObject(parent) {
-    ShowFace(FaceKey{}, m_picture, m_stored);
+FacePaintDocument::FacePaintDocument(DraftStore& drafts, QObject* parent)
+    : QObject(parent), m_drafts(drafts) {
+    m_drafts.Histories().addStack(&m_looseStack);
+    connect(&m_drafts, &DraftStore::draftChanged, this, &FacePaintDocument::FollowDraft);
+    ShowFace(DraftKey{}, m_stored);
 }
 
-FacePaintDocument::~FacePaintDocument() = default;
+FacePaintDocument::~FacePaintDocument() { m_drafts.Histories().removeStack(&m_looseStack); }
 
-void FacePaintDocument::ShowFace(const FaceKey& key, const IndexedFaceImage& picture,
-                                 const IndexedFaceImage& stored,
+void FacePaintDocument::ShowFace(const DraftKey& key, const IndexedFaceImage& stored,
                                  std::optional<IndexedFaceImage> backup) {
-    auto& stack = m_stacks[key];
-    if (!stack) {
-        stack = std::make_unique<QUndoStack>();
-        stack->setUndoLimit(kUndoLimit);
-        m_history.addStack(stack.get());
-    }
-    const auto firstSeen = m_firstSeen.try_emplace(key, stored).first->second;
+    QUndoStack* stack = key.id > 0 ? &m_drafts.History(key) : &m_looseStack;
+    const auto& firstSeen = m_firstSeen.try_emplace(key, stored).first->second;
     m_reference = backup ? *backup : firstSeen;
-    const bool otherFace = key != m_key || m_activeStack != stack.get();
+    const bool otherFace = key != m_key || m_activeStack != stack;
     m_key = key;
-    m_activeStack = stack.get();
-    m_history.setActiveStack(m_activeStack);
+    m_activeStack = stack;
+    m_drafts.Histories().setActiveStack(stack);
     m_stored = stored;
-    SetPicture(picture);
+    // A picture without a face keeps what was drawn on it.
+    SetPicture(key.id > 0 || otherFace ? Recorded() : m_picture);
     UpdateModified();
     if (otherFace) emit faceChanged();
 }
 
 void FacePaintDocument::SetStored(const IndexedFaceImage& stored) {
     m_stored = stored;
+    SetPicture(Recorded());
+    UpdateModified();
+}
+
+const IndexedFaceImage& FacePaintDocument::Recorded() const {
+    const Draft* draft = m_key.id > 0 ? m_drafts.Find(m_key) : nullptr;
+    return draft != nullptr ? draft->picture : m_stored;
+}
+
+void FacePaintDocument::FollowDraft(const DraftKey& key) {
+    if (key != m_key) return;
+    SetPicture(Recorded());
     UpdateModified();
 }
 
@@ -80,14 +64,20 @@ void FacePaintDocument::ShowStroke(const IndexedFaceImage& picture, QRect change
 void FacePaintDocument::Commit(const IndexedFaceImage& before, const IndexedFaceImage& after,
                                const QString& text) {
     Restore(after);
-    if (before == after) return;
-    // The stack takes the step over.
-    m_activeStack->push(std::make_unique<PictureStep>(*this, before, after, text).release());
+    if (before == after || m_key.id <= 0) return;
+    // The record the face's file holds, for a face that has no draft yet.
+    PlanarFaceImage base{};
+    EncodePlanarFace(m_stored, base);
+    m_drafts.Change(m_key, before, after, base, text);
 }
 
 void FacePaintDocument::Change(const IndexedFaceImage& after, const QString& text) {
     const IndexedFaceImage before = m_picture;
     Commit(before, after, text);
+}
+
+bool FacePaintDocument::DiscardDraft(const QString& text) {
+    return m_key.id > 0 && m_drafts.Discard(m_key, text);
 }
 
 void FacePaintDocument::Restore(const IndexedFaceImage& picture) {
@@ -96,7 +86,7 @@ void FacePaintDocument::Restore(const IndexedFaceImage& picture) {
 }
 
 void FacePaintDocument::UpdateModified() {
-    const bool modified = m_picture != m_stored;
+    const bool modified = (m_key.id > 0 && m_drafts.Has(m_key)) || m_picture != m_stored;
     if (modified == m_modified) return;
     m_modified = modified;
     emit modifiedChanged(modified);

@@ -7,51 +7,37 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <map>
-#include <memory>
 #include <optional>
-#include <utility>
 
+#include "editor/draft_store.h"
 #include "facedata/face_image.h"
 
 namespace marvkao::paint {
 
-// Which face a picture belongs to: the face file's path and the face's id in it. A picture
-// that is no face of a file (nothing loaded yet) has an empty path and id 0.
-struct FaceKey {
-    QString file;
-    int id = 0;
-
-    bool operator==(const FaceKey& other) const { return id == other.id && file == other.file; }
-    bool operator<(const FaceKey& other) const {
-        return file != other.file ? file < other.file : id < other.id;
-    }
-};
-
-// The picture being drawn and the history of each face drawn during the run.
+// The face the painter shows, as the drafts hold it: the face's draft when it has one, else the
+// face as its file holds it. Every recorded change goes into the DraftStore as a step of the
+// face's history there (the one place of the working picture and its history); this document
+// follows the store, and holds a picture of its own only while a stroke is under way.
 //
-// Each face has its own undo stack, made the first time the face is shown and kept until the
-// document goes away, so paging to other faces and back leaves a face's history as it was. The
-// stacks sit in one QUndoGroup whose active stack is the shown face's; undo and redo actions
-// made from the group follow it.
-//
-// The picture is "modified" while it differs from the face as stored in its file.
+// A face that is no face of a file (nothing loaded yet: an empty path and id 0) is drawn on
+// without a history.
 class FacePaintDocument : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kUndoLimit = 256;
-
-    explicit FacePaintDocument(QObject* parent = nullptr);
+    explicit FacePaintDocument(DraftStore& drafts, QObject* parent = nullptr);
     ~FacePaintDocument() override;
 
     const IndexedFaceImage& Picture() const { return m_picture; }
-    const FaceKey& Key() const { return m_key; }
+    const DraftKey& Key() const { return m_key; }
+    // The face holds a draft (or a stroke under way changes it).
     bool IsModified() const { return m_modified; }
 
-    // Shows `picture` as face `key` whose file holds `stored`; the face's history becomes the
-    // active one. `backup` is the face in the backup copy of its file, when there is one.
-    void ShowFace(const FaceKey& key, const IndexedFaceImage& picture,
-                  const IndexedFaceImage& stored, std::optional<IndexedFaceImage> backup = {});
-    // The face's file now holds `stored` (after a write).
+    // Shows face `key`, whose file holds `stored`: its draft, else `stored`; the face's history
+    // becomes the active one. `backup` is the face in the backup copy of its file, when there is
+    // one.
+    void ShowFace(const DraftKey& key, const IndexedFaceImage& stored,
+                  std::optional<IndexedFaceImage> backup = {});
+    // The face's file now holds `stored` (after a write, or read again).
     void SetStored(const IndexedFaceImage& stored);
 
     // What the face looked like before this run changed it: the backup copy of its file, or
@@ -66,12 +52,14 @@ public:
     void Commit(const IndexedFaceImage& before, const IndexedFaceImage& after, const QString& text);
     // Records one step from the current picture to `after`.
     void Change(const IndexedFaceImage& after, const QString& text);
+    // "초안 버리기": the face's draft ends as one step of its history. False without a draft.
+    bool DiscardDraft(const QString& text);
 
-    QUndoGroup& History() { return m_history; }
+    QUndoGroup& History() { return m_drafts.Histories(); }
     // The shown face's stack.
     QUndoStack& ActiveStack() const { return *m_activeStack; }
 
-    // Used by the undo steps: shows `picture` without recording it.
+    // Shows `picture` without recording it (a stroke taken back).
     void Restore(const IndexedFaceImage& picture);
 
 signals:
@@ -82,18 +70,22 @@ signals:
     void faceChanged();
 
 private:
+    void FollowDraft(const DraftKey& key);
+    // The draft of the face shown, else the face as stored.
+    const IndexedFaceImage& Recorded() const;
     void SetPicture(const IndexedFaceImage& picture);
     void UpdateModified();
 
-    QUndoGroup m_history;
-    std::map<FaceKey, std::unique_ptr<QUndoStack>> m_stacks;  // destroyed before the group
-    std::map<FaceKey, IndexedFaceImage> m_firstSeen;
+    DraftStore& m_drafts;
+    // The history of a picture that is no face of a file.
+    QUndoStack m_looseStack;
+    std::map<DraftKey, IndexedFaceImage> m_firstSeen;
     QUndoStack* m_activeStack = nullptr;
-    FaceKey m_key;
+    DraftKey m_key;
     IndexedFaceImage m_picture{};
     IndexedFaceImage m_stored{};
     IndexedFaceImage m_reference{};
-    bool m_modified = false;  // m_picture != m_stored
+    bool m_modified = false;
 };
 
 }  // namespace marvkao::paint

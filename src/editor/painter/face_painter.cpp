@@ -136,6 +136,10 @@ void FacePainter::Release(QPoint point) {
     }
 }
 
+void FacePainter::FinishStroke() {
+    if (m_stroke) Release(m_stroke->last);
+}
+
 void FacePainter::CancelStroke() {
     if (!m_stroke) return;
     const IndexedFaceImage before = m_stroke->before;

@@ -71,6 +71,8 @@ public:
     bool InStroke() const { return m_stroke.has_value(); }
     // Ends a stroke without recording it: the picture goes back to what it was before.
     void CancelStroke();
+    // Ends a stroke where it got to, recorded as a release there would.
+    void FinishStroke();
 
     // The selection or the whole face.
     void FlipHorizontal();

@@ -39,6 +39,8 @@ const CommandDefinition kCommands[] = {
      PainterMenu::Picture, false, false},
     {PainterCommand::SwapColours, QT_TRANSLATE_NOOP("PainterActions", "두 색 맞바꾸기"), "Shift+C",
      PainterMenu::Picture, true, false},
+    {PainterCommand::DiscardDraft, QT_TRANSLATE_NOOP("PainterActions", "초안 버리기"), "",
+     PainterMenu::Picture, true, false},
     {PainterCommand::Close, QT_TRANSLATE_NOOP("PainterActions", "닫기"), "Ctrl+W",
      PainterMenu::Picture, true, false},
     {PainterCommand::Undo, QT_TRANSLATE_NOOP("PainterActions", "실행 취소"), "Ctrl+Z",

@@ -24,6 +24,7 @@ enum class PainterCommand {
     ShiftUp,
     ShiftDown,
     SwapColours,
+    DiscardDraft,  // "초안 버리기": the face's draft ends, as a step of its history
     Close,
     Undo,
     Redo,

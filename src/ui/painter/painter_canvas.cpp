@@ -69,6 +69,9 @@ void PainterCanvas::UpdateCursor() {
         setCursor(Qt::ClosedHandCursor);
     } else if (m_panKeyHeld) {
         setCursor(Qt::OpenHandCursor);
+    } else if (m_compare) {
+        // The original is shown: nothing drawn now could be seen, so nothing is drawn.
+        setCursor(Qt::ForbiddenCursor);
     } else {
         setCursor(ToolCursor(paint::ToolFor(m_painter.Tool())));
     }
@@ -102,7 +105,10 @@ void PainterCanvas::ShowGrid(bool on) {
 
 void PainterCanvas::CompareWithReference(bool on) {
     if (on == m_compare) return;
+    // A stroke under way ends where it got to: the rest of it would land unseen.
+    if (on) m_painter.FinishStroke();
     m_compare = on;
+    UpdateCursor();
     update();
 }
 
@@ -226,6 +232,7 @@ void PainterCanvas::mousePressEvent(QMouseEvent* event) {
     if (m_panFrom) return;
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
     if (m_painter.InStroke()) return;  // the other button during a stroke
+    if (m_compare) return;             // refused while the original is shown (the cursor says so)
     const bool pickColour = event->modifiers().testFlag(Qt::AltModifier);
     m_painter.Press(FacePointAt(event->position()), SlotOf(event->button()), pickColour);
 }

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -191,6 +193,11 @@ void PainterWindow::ConnectActions() {
             &PainterWindow::ShowBrushSize);
     ShowBrushSize(m_painter->BrushSize());
     connect(m_actions->Action(PainterCommand::Close), &QAction::triggered, this, &QWidget::close);
+    connect(m_actions->Action(PainterCommand::DiscardDraft), &QAction::triggered, this, [this] {
+        m_painter->CancelStroke();
+        m_painter->Drop();
+        m_document.DiscardDraft(QStringLiteral("discard draft"));
+    });
     ConnectEditActions();
     ConnectViewActions();
     ConnectReferenceActions();
@@ -407,11 +414,26 @@ void PainterWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void PainterWindow::ShowBrushSize(int size) { m_brushLabel->setText(tr("붓 %1").arg(size)); }
 
+void PainterWindow::SetFaceName(const QString& name) {
+    if (name == m_faceName) return;
+    m_faceName = name;
+    UpdateTitle();
+}
+
 void PainterWindow::UpdateTitle() {
-    const int id = m_document.Key().id;
-    const QString title = id > 0 ? tr("얼굴 그리기 - 얼굴 %1").arg(id) : tr("얼굴 그리기");
+    const DraftKey& key = m_document.Key();
+    QString title = tr("얼굴 그리기");
+    if (key.id > 0) {
+        // The face file, the face's name (when it has one) and its id.
+        QStringList face{
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(key.facePath))).fileName()};
+        if (!m_faceName.isEmpty()) face.append(m_faceName);
+        face.append(tr("얼굴 %1").arg(key.id));
+        title = tr("얼굴 그리기 - %1").arg(face.join(QLatin1Char(' ')));
+    }
     setWindowTitle(title + QStringLiteral("[*]"));
     setWindowModified(m_document.IsModified());
+    m_actions->Action(PainterCommand::DiscardDraft)->setEnabled(m_document.IsModified());
     UpdateCanvasName(std::nullopt);
 }
 
@@ -478,7 +500,8 @@ QPoint PainterWindow::ViewCentre() const {
 }
 
 void PainterWindow::closeEvent(QCloseEvent* event) {
-    m_painter->CancelStroke();
+    // A stroke under way is kept in the draft, as letting go of the button would.
+    m_painter->FinishStroke();
     QMainWindow::closeEvent(event);
     emit closed();
 }

@@ -62,6 +62,8 @@ public:
     // "참고 얼굴 겹쳐 보기". Following the canvas's zoom and pan.
     void ShowReferenceFace(const IndexedFaceImage& face, const QString& name);
     PainterReferenceView& ReferenceView() const { return *m_referenceView; }
+    // The name of the face shown, for the title (empty when it has none).
+    void SetFaceName(const QString& name);
     QSlider& ReferenceOpacity() const { return *m_referenceOpacity; }
 
 signals:
@@ -121,6 +123,7 @@ private:
     PainterReferenceView* m_referenceView = nullptr;
     QSlider* m_referenceOpacity = nullptr;
     bool m_hasReference = false;
+    QString m_faceName;
 };
 
 }  // namespace marvkao::painter

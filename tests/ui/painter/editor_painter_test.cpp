@@ -16,6 +16,7 @@
 #include <QSlider>
 #include "bitmap_bytes.h"
 #include "editor_fixture.h"
+#include "editor_painter_fixture.h"
 #include "image_compare.h"
 #include "painter_fixture.h"
 #include "support/face_file_bytes.h"
@@ -33,82 +34,8 @@ using marvkao::painter::PainterWindow;
 
 namespace {
 
-const QString kCloseQuestion =
-    QStringLiteral("그린 그림이 아직 얼굴 파일에 쓰이지 않았습니다. 그래도 닫겠습니까?");
-
-// Pencil (the default tool, colour 7) across row `row`.
-std::vector<QPoint> RowStroke(int row) { return {{0, row}, {31, row}, {63, row}}; }
-
-IndexedFaceImage WithRowDrawn(IndexedFaceImage face, int row) {
-    for (int x = 0; x < marvkao::kFaceWidth; ++x) PixelOf(face, x, row) = 7;
-    return face;
-}
 
 }  // namespace
-
-class EditorPainterTest : public EditorTest {
-protected:
-    void OpenWithFaces(int count) {
-        m_original = WriteFaceFile("KAOEX.MV", count);
-        StoreGameFolder(GameFolder());
-        OpenEditor();
-    }
-
-    PainterWindow* Painter() { return Editor().PainterLink().Window(); }
-    // The painter windows there are, shown or not.
-    static int PainterWindowCount() {
-        int count = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<PainterWindow*>(widget) != nullptr) ++count;
-        }
-        return count;
-    }
-    const IndexedFaceImage& PainterPicture() {
-        return Editor().PainterLink().Document()->Picture();
-    }
-    // Keys go to the active window, as a user's do.
-    static void Activate(QWidget& window) {
-        window.activateWindow();
-        // Shortcuts follow the application's active window, which can change a little after
-        // the platform window does.
-        EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
-    }
-    void EditorKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Activate(Editor());
-        QTest::keyClick(&Editor(), static_cast<Qt::Key>(key), modifiers);
-        Settle();
-    }
-
-    void DoubleClickAt(QPoint point) {
-        QTest::mouseDClick(Editor().windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-        Settle();
-    }
-    void Draw(const std::vector<QPoint>& facePoints) {
-        StrokeOn(Painter()->Canvas(), facePoints);
-        Settle();
-    }
-    void PainterKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Activate(*Painter());
-        QTest::keyClick(Painter(), static_cast<Qt::Key>(key), modifiers);
-        Settle();
-    }
-    // The painter's "그림 교체" button.
-    void ClickPainterWrite() {
-        auto* button = Painter()->findChild<QToolButton*>(QStringLiteral("PainterWriteButton"));
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->defaultAction(),
-                  Editor().Actions().Action(EditorCommand::ReplacePicture));
-        ASSERT_TRUE(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-    }
-    std::vector<std::uint8_t> FaceFile() const {
-        return marvkao::test::ReadAllBytes(GameFile("KAOEX.MV"));
-    }
-    std::string BackupFile() const { return GameFile("KAOEX.MV.bak"); }
-
-    std::vector<std::uint8_t> m_original;
-};
 
 TEST_F(EditorPainterTest, DoubleClickOnAFaceOpensThePainterOnThatFace) {
     OpenWithFaces(20);
@@ -117,7 +44,7 @@ TEST_F(EditorPainterTest, DoubleClickOnAFaceOpensThePainterOnThatFace) {
     EXPECT_TRUE(Painter()->isVisible());
     EXPECT_EQ(Editor().SelectedSlot(), 3);
     EXPECT_EQ(PainterPicture(), FaceImage(4));
-    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 4[*]"));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - KAOEX.MV 얼굴 4[*]"));
     EXPECT_FALSE(Painter()->isWindowModified());
 }
 
@@ -176,7 +103,7 @@ TEST_F(EditorPainterTest, PainterFollowsTheWorkingPicture) {
     DoubleClickAt(face_grid::CellRect(0).center());
     ClickAt(face_grid::CellRect(5).center());
     EXPECT_EQ(PainterPicture(), FaceImage(6));
-    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 6[*]"));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - KAOEX.MV 얼굴 6[*]"));
     ClickButton(IDC_NEXT_PAGE);  // page 2 holds faces 16 ... 20: slot 5 is empty, slot 0 selected
     EXPECT_EQ(PainterPicture(), FaceImage(16));
 
@@ -202,8 +129,9 @@ TEST_F(EditorPainterTest, DrawingShowsInThePreviewAtOnceAndStaysWhenThePainterCl
     EXPECT_TRUE(Painter()->isWindowModified());
     const QImage shot = Shot();
     EXPECT_TRUE(ImageAppearsAt(shot, face_grid::PreviewRect().topLeft(), ExpectedFaceImage(drawn)));
-    // Only the preview changed; the tile still shows the face as stored.
-    EXPECT_EQ(shot.copy(face_grid::GridArea()), before.copy(face_grid::GridArea()));
+    // The tile still shows the face as stored, marked beside it as holding a draft.
+    EXPECT_EQ(shot.copy(face_grid::TileRect(1)), before.copy(face_grid::TileRect(1)));
+    EXPECT_NE(shot.copy(face_grid::DraftMarkRect(1)), before.copy(face_grid::DraftMarkRect(1)));
     EXPECT_TRUE(IsEnabled(IDC_REPLACE_PICTURE));
     EXPECT_EQ(FaceFile(), m_original);
 
@@ -259,10 +187,10 @@ TEST_F(EditorPainterTest, EachFaceKeepsItsHistoryAcrossPagingAndSelecting) {
     Draw(RowStroke(3));
     EXPECT_EQ(Editor().WorkingPicture(), WithRowDrawn(FaceImage(16), 3));
 
-    // Back on face 1: it is shown as stored (a page change takes the stored face), its history
-    // as it was: one undo goes back past stroke 2, a redo brings it again.
+    // Back on face 1: its draft is shown, its history as it was: one undo goes back past
+    // stroke 2, a redo brings it again.
     ClickButton(IDC_FIRST_PAGE);
-    EXPECT_EQ(PainterPicture(), FaceImage(1));
+    EXPECT_EQ(PainterPicture(), WithRowDrawn(WithRowDrawn(FaceImage(1), 1), 2));
     PainterKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(1), 1));
     PainterKey(Qt::Key_Y, Qt::ControlModifier);
@@ -276,28 +204,27 @@ TEST_F(EditorPainterTest, EachFaceKeepsItsHistoryAcrossPagingAndSelecting) {
     PainterKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(16), 3));
 
-    // A click on the framed face takes the stored face again; undo brings the drawing back.
+    // A click on the framed face keeps its draft.
     ClickAt(face_grid::CellRect(0).center());
-    EXPECT_EQ(PainterPicture(), FaceImage(16));
-    PainterKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), WithRowDrawn(FaceImage(16), 3));
     EXPECT_EQ(Editor().WorkingPicture(), PainterPicture());
 }
 
 TEST_F(EditorPainterTest, ClosingTheEditorAsksOnlyAboutUnwrittenDrawing) {
+    using Answer = ScriptedPrompts::CloseAnswer;
     struct Case {
         const char* what;
         bool draw;
         bool write;
         bool undoDrawing;
-        std::deque<bool> answers;
+        std::deque<Answer> answers;
         bool asked;
         bool closes;
     };
     const Case cases[] = {
         {"painter open, nothing drawn", false, false, false, {}, false, true},
-        {"drawn, answer no", true, false, false, {false}, true, false},
-        {"drawn, answer yes", true, false, false, {true}, true, true},
+        {"drawn, 취소", true, false, false, {Answer::Cancel}, true, false},
+        {"drawn, 버리기", true, false, false, {Answer::Discard}, true, true},
         {"drawn and written", true, true, false, {}, false, true},
         {"drawn and undone", true, false, true, {}, false, true},
     };
@@ -309,13 +236,17 @@ TEST_F(EditorPainterTest, ClosingTheEditorAsksOnlyAboutUnwrittenDrawing) {
         if (test.write) ClickPainterWrite();
         if (test.undoDrawing) PainterKey(Qt::Key_Z, Qt::ControlModifier);
         const std::vector<std::uint8_t> fileBefore = FaceFile();
-        m_prompts.questions.clear();
-        m_prompts.yesNoAnswers = test.answers;
+        m_prompts.closeRows.clear();
+        m_prompts.closeAnswers = test.answers;
 
         Editor().close();
         Settle();
-        EXPECT_EQ(m_prompts.questions,
-                  test.asked ? std::vector<QString>{kCloseQuestion} : std::vector<QString>{});
+        // The close window lists the one draft.
+        EXPECT_EQ(m_prompts.closeRows.size(), test.asked ? 1u : 0u);
+        if (test.asked) {
+            ASSERT_EQ(m_prompts.closeRows[0].size(), 1u);
+            EXPECT_EQ(m_prompts.closeRows[0][0].id, 2);
+        }
         EXPECT_EQ(Editor().isVisible(), !test.closes);
         EXPECT_EQ(Painter()->isVisible(), !test.closes);
         EXPECT_EQ(FaceFile(), fileBefore);
@@ -342,8 +273,12 @@ TEST_F(EditorPainterTest, PainterWriteIsAStepOfTheEditorsWriteHistory) {
     EXPECT_EQ(PainterPicture(), FaceImage(3));
     EXPECT_FALSE(Painter()->isWindowModified());
 
-    // The painter's own undo brings the drawing back, unwritten now.
+    // The face's history is as it was: undo goes back before the stroke (the face as the file
+    // holds it again), redo brings the drawing back as a draft, unwritten now.
     PainterKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PainterPicture(), FaceImage(3));
+    EXPECT_FALSE(Painter()->isWindowModified());
+    PainterKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(PainterPicture(), drawn);
     EXPECT_EQ(Editor().WorkingPicture(), drawn);
     EXPECT_TRUE(Painter()->isWindowModified());
@@ -368,7 +303,7 @@ TEST_F(EditorPainterTest, PainterFromTheMenuOfAFaceDrawsOnThatFace) {
     ASSERT_NE(Painter(), nullptr);
     EXPECT_EQ(Editor().SelectedSlot(), 6);
     EXPECT_EQ(PainterPicture(), FaceImage(7));
-    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 7[*]"));
+    EXPECT_EQ(Painter()->windowTitle(), QStringLiteral("얼굴 그리기 - KAOEX.MV 얼굴 7[*]"));
 
     Draw(RowStroke(11));
     const IndexedFaceImage drawn = WithRowDrawn(FaceImage(7), 11);

@@ -18,7 +18,7 @@ PainterTest::~PainterTest() {
 }
 
 void PainterTest::ShowFace(const IndexedFaceImage& picture, int id) {
-    m_document.ShowFace({QStringLiteral("faces.mv"), id}, picture, picture);
+    m_document.ShowFace({"faces.mv", id}, picture);
 }
 
 void PainterTest::OpenWindow() {

@@ -42,7 +42,8 @@ public:
     // Runs pending events (painting).
     static void Settle();
 
-    marvkao::paint::FacePaintDocument m_document;
+    marvkao::DraftStore m_drafts;
+    marvkao::paint::FacePaintDocument m_document{m_drafts};
     std::unique_ptr<marvkao::painter::PainterWindow> m_window;
 };
 

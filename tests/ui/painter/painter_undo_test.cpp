@@ -56,7 +56,7 @@ protected:
                 ShowFace(StoredFace(2), 2);
                 break;
             case Step::BackToFace1:
-                ShowFace(StoredFace(1), 1);  // selected again: the face as stored
+                ShowFace(StoredFace(1), 1);  // selected again: its draft, if it has one
                 break;
         }
     }
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, PainterUndoTest,
                                                    {Step::ToFace2, "2:"},
                                                    {Step::DrawB, "2:B"},
                                                    {Step::Undo, "2:"},
-                                                   {Step::BackToFace1, "1:"},
+                                                   {Step::BackToFace1, "1:A"},
                                                    {Step::Undo, "1:"},
                                                    {Step::RedoY, "1:A"},
                                                    {Step::ToFace2, "2:"},

@@ -123,7 +123,7 @@ TEST_F(PainterTest, OnePixelChangeRepaintsOnlyItsBlock) {
 TEST_F(PainterTest, CompareShowsTheBackupAndMarksWhatDiffers) {
     const IndexedFaceImage backup = FilledFace(2);
     const IndexedFaceImage stored = FilledFace(0);
-    m_document.ShowFace({QStringLiteral("faces.mv"), 1}, stored, stored, backup);
+    m_document.ShowFace({"faces.mv", 1}, stored, backup);
     OpenWindow();
     Click({4, 4});
     const int zoom = Window().Canvas().Zoom();
@@ -151,8 +151,10 @@ TEST_F(PainterTest, WithoutABackupTheReferenceIsTheFaceAsFirstShown) {
     OpenWindow();
     Click({4, 4});
     // Written and shown again: the reference stays the face as it was at the start of the run.
-    m_document.SetStored(Picture());
-    m_document.ShowFace({QStringLiteral("faces.mv"), 1}, Picture(), Picture());
+    const IndexedFaceImage drawn = Picture();
+    m_drafts.Drop({"faces.mv", 1});
+    m_document.SetStored(drawn);
+    m_document.ShowFace({"faces.mv", 1}, drawn);
     EXPECT_EQ(m_document.Reference(), first);
     Key(Qt::Key_D);
     const QImage grab = Grab(Window().Canvas());
@@ -212,12 +214,18 @@ TEST_F(PainterTest, EachToolHasItsKey) {
 TEST_F(PainterTest, TitleNamesTheFaceAndMarksChanges) {
     ShowFace(FilledFace(0), 12);
     OpenWindow();
-    EXPECT_EQ(Window().windowTitle(), QStringLiteral("얼굴 그리기 - 얼굴 12[*]"));
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("얼굴 그리기 - faces.mv 얼굴 12[*]"));
     EXPECT_FALSE(Window().isWindowModified());
     Click({1, 1});
     EXPECT_TRUE(Window().isWindowModified());
-    m_document.SetStored(Picture());  // written
+    Window().SetFaceName(QStringLiteral("유비"));
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("얼굴 그리기 - faces.mv 유비 얼굴 12[*]"));
+    // Written: the draft ends and the file holds the picture.
+    const IndexedFaceImage drawn = Picture();
+    m_drafts.Drop({"faces.mv", 12});
+    m_document.SetStored(drawn);
     EXPECT_FALSE(Window().isWindowModified());
+    EXPECT_EQ(Picture(), drawn);
 }
 
 // Closing the window keeps the drawing in the document, with its history.

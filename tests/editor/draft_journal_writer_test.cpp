@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// This run's journal of its drafts (written off the caller's thread, soon after a change, removed
+// at a clean end) and the recovery of an ended run's drafts at the next start.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/platform.h"
+#include "editor/draft_journal_writer.h"
+#include "editor/draft_recovery.h"
+#include "editor/draft_store.h"
+#include "facedata/draft_journal.h"
+#include "facedata/draft_journal_folder.h"
+#include "facedata/face_codec.h"
+#include "support/temp_folder.h"
+
+namespace marvkao {
+namespace {
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "draft_journal_writer_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+PlanarFaceImage Record(std::uint8_t value) {
+    PlanarFaceImage record{};
+    record.fill(value);
+    return record;
+}
+
+IndexedFaceImage Drawn(const PlanarFaceImage& base, int pixel) {
+    IndexedFaceImage picture{};
+    DecodePlanarFace(base, picture);
+    picture[static_cast<std::size_t>(pixel)] ^= 1;
+    return picture;
+}
+
+class DraftJournalWriterTest : public ::testing::Test {
+protected:
+    DraftJournalWriterTest() { EnsureApplication(); }
+
+    std::string Folder() const { return m_temp.file("drafts"); }
+    std::vector<std::string> Names() const {
+        auto names = platform::FolderEntryNames(Folder()).value_or(std::vector<std::string>{});
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::vector<JournalEntry> JournalAt(const std::string& path) const {
+        const auto bytes = platform::ReadWholeFile(path, 1 << 24);
+        if (!bytes) return {};
+        auto entries = DecodeDraftJournal(bytes.value());
+        return entries ? entries.value() : std::vector<JournalEntry>{};
+    }
+    // A face file of `count` records, record n filled with n.
+    std::string WriteFaceFile(const std::string& name, int count) const {
+        std::vector<std::uint8_t> bytes;
+        for (int id = 1; id <= count; ++id) {
+            const PlanarFaceImage record = Record(static_cast<std::uint8_t>(id));
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        test::WriteAllBytes(m_temp.file(name), bytes);
+        return m_temp.file(name);
+    }
+
+    test::TempFolder m_temp;
+};
+
+TEST_F(DraftJournalWriterTest, TheJournalFollowsTheDraftsSoonAfterAChangeAndGoesAtACleanEnd) {
+    DraftStore drafts;
+    DraftJournalWriter writer(drafts, Folder());
+    ASSERT_TRUE(writer.IsJournaling());
+    // No journal while there are no drafts; only the run's lock.
+    EXPECT_EQ(Names().size(), 1u);
+
+    const DraftKey face{"/game/KAODATA.MV", 3};
+    drafts.Put(face, Drawn(Record(3), 10), Record(3));
+    // Written by itself, without waiting in the caller.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform::EntryExists(writer.JournalPath()); },
+                                10 * DraftJournalWriter::kDelayMs));
+    drafts.Put(face, Drawn(Record(3), 20), Record(3));
+    ASSERT_TRUE(writer.Flush());
+    const std::vector<JournalEntry> expected = {
+        {face.facePath, face.id, Record(3), Drawn(Record(3), 20)}};
+    EXPECT_EQ(JournalAt(writer.JournalPath()), expected);
+
+    // The last draft ends: the journal goes, the run's lock stays while it runs.
+    drafts.Drop(face);
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_FALSE(platform::EntryExists(writer.JournalPath()));
+
+    drafts.Put(face, Drawn(Record(3), 30), Record(3));
+    ASSERT_TRUE(writer.Flush());
+    writer.EndRun();
+    EXPECT_EQ(Names(), std::vector<std::string>{});
+}
+
+TEST_F(DraftJournalWriterTest, ARunThatEndsWithDraftsLeavesThemForTheNextStartOnly) {
+    const std::string faceFile = WriteFaceFile("KAODATA.MV", 4);
+    const std::vector<std::uint8_t> fileBefore = test::ReadAllBytes(faceFile);
+    {
+        DraftStore drafts;
+        DraftJournalWriter writer(drafts, Folder());
+        drafts.Put({faceFile, 2}, Drawn(Record(2), 5), Record(2));
+        drafts.Put({faceFile, 4}, Drawn(Record(4), 6), Record(4));
+        ASSERT_TRUE(writer.Flush());
+        // A second editor starting meanwhile finds nothing to recover: this run is alive.
+        EXPECT_TRUE(DraftRecovery::Find(Folder()).IsEmpty());
+        // Going away without a clean end, as when the process is stopped.
+    }
+    // Another program changes face 4 in the meantime.
+    {
+        std::vector<std::uint8_t> changed = fileBefore;
+        changed[3 * kPlanarFaceBytes] ^= 0xFF;
+        test::WriteAllBytes(faceFile, changed);
+    }
+    const std::vector<std::uint8_t> fileNow = test::ReadAllBytes(faceFile);
+
+    DraftStore drafts;
+    {
+        DraftRecovery recovery = DraftRecovery::Find(Folder());
+        ASSERT_EQ(recovery.Drafts().size(), 2u);
+        EXPECT_TRUE(recovery.Refused().empty());
+        EXPECT_FALSE(recovery.Drafts()[0].ChangedOnDisk());
+        EXPECT_TRUE(recovery.Drafts()[1].ChangedOnDisk());
+        // Claimed while it is being dealt with.
+        EXPECT_TRUE(DraftRecovery::Find(Folder()).IsEmpty());
+        // Not dealt with (the window closed without a choice): kept for the next start.
+    }
+    DraftRecovery recovery = DraftRecovery::Find(Folder());
+    ASSERT_EQ(recovery.Drafts().size(), 2u);
+    recovery.Restore(drafts);
+    ASSERT_EQ(drafts.Count(), 2u);
+    EXPECT_EQ(drafts.Find({faceFile, 2})->picture, Drawn(Record(2), 5));
+    EXPECT_EQ(drafts.Find({faceFile, 2})->base, Record(2));
+    EXPECT_FALSE(drafts.Find({faceFile, 2})->conflicting);
+    EXPECT_TRUE(drafts.Find({faceFile, 4})->conflicting);
+    // Nothing was written.
+    EXPECT_EQ(test::ReadAllBytes(faceFile), fileNow);
+
+    DraftJournalWriter writer(drafts, Folder());
+    ASSERT_TRUE(writer.Flush());
+    recovery.RemoveJournals();
+    // Only this run's journal and lock are left, holding the recovered drafts.
+    EXPECT_EQ(Names().size(), 2u);
+    EXPECT_EQ(JournalAt(writer.JournalPath()).size(), 2u);
+    EXPECT_TRUE(DraftRecovery::Find(Folder()).IsEmpty());
+}
+
+TEST_F(DraftJournalWriterTest, ADamagedJournalIsRefusedAndKeptAside) {
+    ASSERT_TRUE(platform::CreateFolders(Folder()));
+    const std::string path = platform::JoinPath(Folder(), "run-0123456789abcdef.journal");
+    std::string bytes = EncodeDraftJournal(std::vector<JournalEntry>{{"/g/KAOEX.MV", 1, {}, {}}});
+    bytes.resize(bytes.size() - 1);
+    ASSERT_TRUE(platform::ReplaceFileContents(path, bytes));
+
+    const DraftRecovery recovery = DraftRecovery::Find(Folder());
+    EXPECT_TRUE(recovery.Drafts().empty());
+    ASSERT_EQ(recovery.Refused().size(), 1u);
+    EXPECT_EQ(recovery.Refused()[0].path, path);
+    EXPECT_EQ(recovery.Refused()[0].keptAs, path + ".damaged");
+    EXPECT_EQ(recovery.Refused()[0].error.refused, JournalReadError::Damaged);
+    EXPECT_EQ(platform::ReadWholeFile(path + ".damaged", 1 << 20).value(), bytes);
+}
+
+}  // namespace
+}  // namespace marvkao
