@@ -60,17 +60,20 @@ void DraftStore::Put(const DraftKey& key, const IndexedFaceImage& picture,
                      const PlanarFaceImage& base) {
     const bool wasEmpty = m_drafts.empty();
     const auto found = m_drafts.find(key);
-    const PlanarFaceImage& startedFrom = found == m_drafts.end() ? base : found->second.base;
-    IndexedFaceImage onDisk{};
-    DecodePlanarFace(startedFrom, onDisk);
-    if (picture == onDisk) {
-        if (found == m_drafts.end()) return;
-        m_drafts.erase(found);
-    } else if (found == m_drafts.end()) {
+    if (found == m_drafts.end()) {
+        IndexedFaceImage onDisk = Decoded(base);
+        if (picture == onDisk) return;
         m_drafts.emplace(key, Draft{key, picture, base, false});
+        m_baseFaces.insert_or_assign(key, onDisk);
     } else {
         if (found->second.picture == picture) return;
-        found->second.picture = picture;
+        // Every stroke comes here: the face the base decodes to is kept, not decoded again.
+        if (picture == m_baseFaces[key]) {
+            m_drafts.erase(found);
+            m_baseFaces.erase(key);
+        } else {
+            found->second.picture = picture;
+        }
     }
     Changed(key, wasEmpty);
 }
@@ -78,6 +81,7 @@ void DraftStore::Put(const DraftKey& key, const IndexedFaceImage& picture,
 void DraftStore::Drop(const DraftKey& key) {
     const bool wasEmpty = m_drafts.empty();
     if (m_drafts.erase(key) == 0) return;
+    m_baseFaces.erase(key);
     Changed(key, wasEmpty);
 }
 
@@ -91,12 +95,14 @@ void DraftStore::SetConflicting(const DraftKey& key, bool conflicting) {
 void DraftStore::Rebase(const DraftKey& key, const PlanarFaceImage& base) {
     const auto found = m_drafts.find(key);
     if (found == m_drafts.end()) return;
-    if (found->second.picture == Decoded(base)) {
+    IndexedFaceImage onDisk = Decoded(base);
+    if (found->second.picture == onDisk) {
         Drop(key);
         return;
     }
     if (found->second.base == base && !found->second.conflicting) return;
     found->second.base = base;
+    m_baseFaces.insert_or_assign(key, onDisk);
     found->second.conflicting = false;
     Changed(key, false);
 }

@@ -105,6 +105,8 @@ private:
     void Changed(const DraftKey& key, bool wasEmpty);
 
     std::map<DraftKey, Draft> m_drafts;
+    // The face each draft's base decodes to.
+    std::map<DraftKey, IndexedFaceImage> m_baseFaces;
     std::uint64_t m_generation = 0;
     BaseSource m_baseSource;
     QUndoGroup m_histories;

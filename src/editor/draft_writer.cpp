@@ -38,26 +38,9 @@ Result<DraftWriter::Target, EditorError> DraftWriter::TargetOf(const Draft& draf
     return target;
 }
 
-Result<std::vector<DraftKey>, EditorError> DraftWriter::FindChanged(
-    const std::vector<DraftKey>& keys) {
-    std::vector<DraftKey> changed;
-    for (const DraftKey& key : keys) {
-        const Draft* draft = m_drafts.Find(key);
-        if (draft == nullptr) continue;
-        auto target = TargetOf(*draft);
-        if (!target) return target.error();
-        m_drafts.SetConflicting(key, target.value().changedOnDisk);
-        if (target.value().changedOnDisk) changed.push_back(key);
-    }
-    return changed;
-}
-
-Result<DraftWriter::Outcome, EditorError> DraftWriter::Write(const std::vector<DraftKey>& keys,
-                                                             const Resolver& resolve,
-                                                             const QString& text) {
-    // Every target is read and compared before anything is written.
+Result<std::vector<DraftWriter::Target>, EditorError> DraftWriter::TargetsOf(
+    const std::vector<DraftKey>& keys, std::vector<DraftKey>& changed) {
     std::vector<Target> targets;
-    std::vector<DraftKey> changed;
     for (const DraftKey& key : keys) {
         const Draft* draft = m_drafts.Find(key);
         if (draft == nullptr) continue;
@@ -67,6 +50,24 @@ Result<DraftWriter::Outcome, EditorError> DraftWriter::Write(const std::vector<D
         if (target.value().changedOnDisk) changed.push_back(key);
         targets.push_back(std::move(target).value());
     }
+    return targets;
+}
+
+Result<std::vector<DraftKey>, EditorError> DraftWriter::FindChanged(
+    const std::vector<DraftKey>& keys) {
+    std::vector<DraftKey> changed;
+    if (auto targets = TargetsOf(keys, changed); !targets) return targets.error();
+    return changed;
+}
+
+Result<DraftWriter::Outcome, EditorError> DraftWriter::Write(const std::vector<DraftKey>& keys,
+                                                             const Resolver& resolve,
+                                                             const QString& text) {
+    // Every target is read and compared before anything is written.
+    std::vector<DraftKey> changed;
+    auto found = TargetsOf(keys, changed);
+    if (!found) return found.error();
+    std::vector<Target> targets = std::move(found).value();
     Outcome outcome;
     if (!changed.empty()) {
         const std::optional<std::vector<Choice>> choices =

@@ -43,8 +43,7 @@ public:
 
     // The drafts of `keys` (a key without a draft is passed over) whose face file no longer
     // holds their base; marks each draft conflicting or not as it finds. SaveFailed (the drafts
-    // cannot be written) with the file and the system's reason when a file
-    // cannot be read.
+    // cannot be written) with the file and the system's reason when a file cannot be read.
     Result<std::vector<DraftKey>, EditorError> FindChanged(const std::vector<DraftKey>& keys);
 
     // Writes the drafts of `keys` as one step named `text`. With faces changed on disk, nothing
@@ -57,6 +56,10 @@ public:
 private:
     struct Target;
     Result<Target, EditorError> TargetOf(const Draft& draft);
+    // The targets of the drafts of `keys`, each marked conflicting or not; `changed` gets the
+    // keys of the faces changed on disk.
+    Result<std::vector<Target>, EditorError> TargetsOf(const std::vector<DraftKey>& keys,
+                                                       std::vector<DraftKey>& changed);
     Status<EditorError> WriteTargets(std::vector<Target>& targets, std::vector<FaceWrite>& done);
 
     DraftStore& m_drafts;

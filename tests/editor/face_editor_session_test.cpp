@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 
 #include "common/platform.h"
@@ -128,6 +129,55 @@ TEST_F(SessionTest, StoredGameFolderThatCannotBeUsedIsSaidSoAtStart) {
         EXPECT_EQ(opened.error().systemError, c.systemError);
         EXPECT_EQ(session.OpenFile(), nullptr);
     }
+}
+
+// The working picture is the selected face's draft; a face file another program changed (in
+// place, grown by a page) is read again when asked, and the drafts of changed faces are marked.
+TEST_F(SessionTest, DraftsFollowTheSelectionAndFilesChangedOnDiskAreReadAgain) {
+    const Bytes original = MakeFaceFile(20);
+    test::WriteAllBytes(GameFile("KAODATA.MV"), original);
+    FaceEditorSession session;
+    session.ChooseGameFolder(GameFolder());
+    ASSERT_TRUE(session.Select(2).ok());
+    ASSERT_TRUE(session.SetDrawnPicture(Stripes()).ok());
+    ASSERT_TRUE(session.Select(3).ok());
+    ASSERT_TRUE(session.SetDrawnPicture(Stripes()).ok());
+    ASSERT_TRUE(session.Select(2).ok());
+    EXPECT_EQ(session.WorkingPicture(), Stripes());
+    EXPECT_TRUE(session.CanReplace());
+    EXPECT_EQ(session.Drafts().Count(), 2u);
+    EXPECT_EQ(session.PageCount(), 2);
+
+    // Another program writes face 3 and adds 15 faces; face 4 stays as it was.
+    IndexedFaceImage theirs = Stripes();
+    theirs[0] = 1;
+    Bytes changed = test::WithRecord(original, 3, test::Encoded(theirs));
+    changed.resize(35 * kPlanarFaceBytes, 0x11);
+    test::WriteAllBytes(GameFile("KAODATA.MV"), changed);
+    std::filesystem::last_write_time(
+        m_game.path() / "game" / "KAODATA.MV",
+        std::filesystem::last_write_time(m_game.path() / "game" / "KAODATA.MV") +
+            std::chrono::seconds(2));
+    int pages = 0;
+    QObject::connect(&session, &FaceEditorSession::pageChanged, [&] { ++pages; });
+    session.CheckFilesOnDisk();
+    EXPECT_EQ(session.FaceCount(), 35);
+    EXPECT_EQ(session.PageCount(), 3);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(*session.FaceInSlot(2), theirs);
+    EXPECT_TRUE(session.Drafts().Find(session.KeyOf(3))->conflicting);
+    EXPECT_FALSE(session.Drafts().Find(session.KeyOf(4))->conflicting);
+    EXPECT_EQ(session.WorkingPicture(), Stripes()) << "the draft stays what is shown";
+    session.CheckFilesOnDisk();  // nothing changed since
+    EXPECT_EQ(pages, 1);
+
+    // Without a choice, the changed face is not written; the unchanged one is.
+    const auto written = session.WriteAllDrafts({});
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value().kept, std::vector{session.KeyOf(3)});
+    EXPECT_EQ(test::ReadAllBytes(GameFile("KAODATA.MV")),
+              test::WithRecord(changed, 4, test::Encoded(Stripes())));
+    EXPECT_EQ(*session.FaceInSlot(3), Stripes());
 }
 
 TEST_F(SessionTest, StoredGameFolderThatCannotBeReadIsSaidSoAtStart) {

@@ -5,11 +5,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "modal_capture.h"
 #include "support/temp_folder.h"
@@ -135,6 +140,62 @@ TEST(QtUserPrompts, YesNoQuestionIsTrueOnlyForYes) {
                       EXPECT_EQ(box->parentWidget(), &owner);
                       test.answer(*box);
                   });
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(answer, test.expected);
+    }
+}
+
+// The question for faces another program changed: one choice per face, the first preselected;
+// OK gives them all, Cancel and Esc nothing.
+TEST(QtUserPrompts, ChoicePerItemGivesEachItemsChoiceOnOkAndNothingOnCancel) {
+    QDialog owner;
+    owner.show();
+    QtUserPrompts prompts;
+    const QStringList faces = {QStringLiteral("KAODATA.MV 2번"), QStringLiteral("KAOEX.MV 5번")};
+    const QStringList choices = {QStringLiteral("내 그림 쓰기"),
+                                 QStringLiteral("바뀐 얼굴 두고 초안 간직")};
+    struct Case {
+        const char* what;
+        std::function<void(QDialog&)> answer;
+        std::optional<std::vector<int>> expected;
+    };
+    const Case cases[] = {
+        {"OK as offered",
+         [](QDialog& dialog) {
+             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+         },
+         std::vector{0, 0}},
+        {"second face kept",
+         [](QDialog& dialog) {
+             dialog.findChildren<QComboBox*>().at(1)->setCurrentIndex(1);
+             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+         },
+         std::vector{0, 1}},
+        {"Cancel",
+         [](QDialog& dialog) {
+             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+         },
+         std::nullopt},
+        {"Esc", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        bool seen = false;
+        std::optional<std::vector<int>> answer = std::vector{-1};
+        WhileOpen(
+            [&] { answer = prompts.AskChoicePerItem(&owner, QStringLiteral("?"), faces, choices); },
+            ActiveModal,
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<QDialog*>(modal);
+                if (dialog == nullptr) return CloseUnexpected(modal);
+                seen = true;
+                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Marvolen 얼굴 에디터"));
+                EXPECT_EQ(dialog->parentWidget(), &owner);
+                const auto boxes = dialog->findChildren<QComboBox*>();
+                ASSERT_EQ(boxes.size(), 2);
+                EXPECT_EQ(boxes.at(0)->itemText(1), choices.at(1));
+                test.answer(*dialog);
+            });
         EXPECT_TRUE(seen);
         EXPECT_EQ(answer, test.expected);
     }
