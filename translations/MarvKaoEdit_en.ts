@@ -179,14 +179,16 @@
         <translation>Apply Face Pack...</translation>
     </message>
     <message>
-        <source>얼굴 묶음 만들기...</source>
-        <translation>Make Face Pack...</translation>
         <source>초안 버리기</source>
         <translation>Discard Draft</translation>
     </message>
     <message>
         <source>모든 초안 쓰기</source>
         <translation>Write All Drafts</translation>
+    </message>
+    <message>
+        <source>얼굴 묶음 만들기...</source>
+        <translation>Make Face Pack...</translation>
     </message>
 </context>
 <context>
