@@ -225,6 +225,8 @@ TEST(FaceFileStore, RereadShowsWhatAnotherProgramLeftAndKeepsTheStoreOnAFailure)
     IndexedFaceImage decoded{};
     DecodePlanarFace(RecordOf(changed, 3), decoded);
     EXPECT_EQ(*store.Picture(3), decoded);
+#ifndef _WIN32
+    // Windows lets no other program replace or remove a file the store holds open.
     const std::string replacement = fixture.path() + ".new";
     test::WriteAllBytes(replacement, file);
     std::filesystem::rename(replacement, fixture.path());
@@ -239,6 +241,7 @@ TEST(FaceFileStore, RereadShowsWhatAnotherProgramLeftAndKeepsTheStoreOnAFailure)
     EXPECT_EQ(reread.error().what, FaceFileProblem::CannotOpen);
     EXPECT_EQ(store.Count(), 20);
     EXPECT_EQ(*store.Picture(3), decoded);
+#endif
 }
 
 TEST(FaceFileStore, OpenRefusesWhatIsNoFaceFileWithTheSystemsReason) {
