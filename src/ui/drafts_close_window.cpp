@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "ui/draft_list_grid.h"
 #include "ui/ui_texts.h"
@@ -53,8 +54,9 @@ void DraftsCloseWindow::ShowRows() {
         m_rows(), {DraftColumn::Draft, DraftColumn::FaceFile, DraftColumn::Id, DraftColumn::Name},
         this);
     if (m_list != nullptr) {
-        m_layout->replaceWidget(m_list, list);
-        delete m_list;
+        // The layout gives back the old list's item; both go once the new list is in place.
+        const std::unique_ptr<QLayoutItem> replacedItem(m_layout->replaceWidget(m_list, list));
+        const std::unique_ptr<QScrollArea> replacedList(m_list);
     } else {
         m_layout->insertWidget(1, list);
     }
