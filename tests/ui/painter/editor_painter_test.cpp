@@ -32,10 +32,7 @@
 using marvkao::IndexedFaceImage;
 using marvkao::painter::PainterWindow;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(EditorPainterTest, DoubleClickOnAFaceOpensThePainterOnThatFace) {
     OpenWithFaces(20);
