@@ -6,23 +6,22 @@
 #include <utility>
 
 #include "editor/draft_store.h"
+#include "editor/open_face_files.h"
 #include "facedata/face_file_store.h"
 
 namespace marvkao {
 namespace {
 
-// Reads what each face file holds now, opening each file once.
+// Reads what each face file holds now through the run's store of each file.
 class DiskFaces {
 public:
+    explicit DiskFaces(OpenFaceFiles& files) : m_files(files) {}
+
     std::optional<PlanarFaceImage> Record(const std::string& path, int id) {
-        auto found = m_files.find(path);
-        if (found == m_files.end()) {
-            auto opened = FaceFileStore::Open(path);
-            found = m_files
-                        .emplace(path,
-                                 opened ? std::make_unique<FaceFileStore>(std::move(opened).value())
-                                        : nullptr)
-                        .first;
+        auto found = m_held.find(path);
+        if (found == m_held.end()) {
+            auto store = m_files.Get(path);
+            found = m_held.emplace(path, store ? std::move(store).value() : nullptr).first;
         }
         if (!found->second || id > found->second->Count()) return std::nullopt;
         auto record = found->second->Record(id);
@@ -31,15 +30,17 @@ public:
     }
 
 private:
-    std::map<std::string, std::unique_ptr<FaceFileStore>> m_files;
+    OpenFaceFiles& m_files;
+    // Held while the journals are read, so each file is opened once.
+    std::map<std::string, std::shared_ptr<FaceFileStore>> m_held;
 };
 
 }  // namespace
 
-DraftRecovery DraftRecovery::Find(const std::string& folder) {
+DraftRecovery DraftRecovery::Find(const std::string& folder, OpenFaceFiles& files) {
     DraftRecovery recovery;
     if (folder.empty()) return recovery;
-    DiskFaces disk;
+    DiskFaces disk(files);
     for (ClaimedJournal& journal : ClaimJournalsOfEndedRuns(folder)) {
         auto entries = ReadClaimedJournal(journal);
         if (!entries) {

@@ -11,6 +11,8 @@
 
 namespace marvkao {
 
+class OpenFaceFiles;
+
 class DraftStore;
 
 // A draft found in the journal of an ended run, with what its face file holds now.
@@ -36,8 +38,9 @@ struct RefusedJournal {
 class DraftRecovery {
 public:
     // Claims and reads the journals of ended runs in `folder`; one that cannot be read is set
-    // aside at once (never deleted) and listed in Refused().
-    static DraftRecovery Find(const std::string& folder);
+    // aside at once (never deleted) and listed in Refused(). The faces on disk are read through
+    // the run's store of each face file (`files`).
+    static DraftRecovery Find(const std::string& folder, OpenFaceFiles& files);
 
     DraftRecovery(DraftRecovery&&) noexcept = default;
     DraftRecovery& operator=(DraftRecovery&&) noexcept = default;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "editor/face_writes.h"
 #include "facedata/face_codec.h"
 
 namespace marvkao {
@@ -90,8 +91,12 @@ Result<DraftWriter::Outcome, EditorError> DraftWriter::Write(const std::vector<D
             }
         }
     }
-    std::vector<FaceWrite> done;
-    if (auto written = WriteTargets(targets, done); !written) return written.error();
+    auto written = WriteAllOrNone(Planned(targets));
+    if (!written) {
+        m_history.AddWrites(std::move(written.error().stuck), text);
+        return written.error().error;
+    }
+    std::vector<FaceWrite> done = std::move(written).value();
     for (const FaceWrite& write : done) {
         const DraftKey key{write.store->Path(), write.step.id};
         outcome.written.push_back(key);
@@ -101,28 +106,18 @@ Result<DraftWriter::Outcome, EditorError> DraftWriter::Write(const std::vector<D
     return outcome;
 }
 
-Status<EditorError> DraftWriter::WriteTargets(std::vector<Target>& targets,
-                                              std::vector<FaceWrite>& done) {
-    for (Target& target : targets) {
+std::vector<PlannedWrite> DraftWriter::Planned(const std::vector<Target>& targets) const {
+    std::vector<PlannedWrite> planned;
+    planned.reserve(targets.size());
+    for (const Target& target : targets) {
         const Draft* draft = m_drafts.Find(target.key);
         // The base is what the write expects on disk, unless the user chose to write over what
         // another program left there.
         const DiskRecord expect{target.onDisk.fileSize,
                                 target.overwrite ? target.onDisk.record : draft->base};
-        auto written = target.store->Write(target.key.id, target.encoded, expect);
-        if (written) {
-            done.push_back(FaceWrite{target.store, written.value()});
-            continue;
-        }
-        // Put back what was written before, newest first, so the files stay as they were.
-        for (auto back = done.rbegin(); back != done.rend(); ++back) {
-            (void)back->store->Write(back->step.id, back->step.before, back->step.After());
-        }
-        done.clear();
-        return EditorError::FromFaceFile(EditorError::SaveFailed, target.key.facePath,
-                                         written.error());
+        planned.push_back({target.store, target.key.id, target.encoded, expect});
     }
-    return {};
+    return planned;
 }
 
 }  // namespace marvkao

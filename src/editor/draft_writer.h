@@ -9,6 +9,7 @@
 #include "common/result.h"
 #include "editor/draft_store.h"
 #include "editor/editor_error.h"
+#include "editor/face_writes.h"
 #include "editor/open_face_files.h"
 #include "editor/write_history.h"
 
@@ -60,7 +61,7 @@ private:
     // keys of the faces changed on disk.
     Result<std::vector<Target>, EditorError> TargetsOf(const std::vector<DraftKey>& keys,
                                                        std::vector<DraftKey>& changed);
-    Status<EditorError> WriteTargets(std::vector<Target>& targets, std::vector<FaceWrite>& done);
+    std::vector<PlannedWrite> Planned(const std::vector<Target>& targets) const;
 
     DraftStore& m_drafts;
     OpenFaceFiles& m_files;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/face_writes.h"
 #include "facedata/face_source.h"
 
 namespace marvkao {
@@ -90,28 +91,20 @@ Result<std::vector<FaceWrite>, EditorError> PackApplication::Apply(
     }
     if (toWrite.empty()) return EditorError(EditorError::NotAvailable);
     if (auto ready = PrepareFiles(toWrite); !ready) return ready.error();
-    std::vector<FaceWrite> writes;
-    writes.reserve(toWrite.size());
+    std::vector<PlannedWrite> planned;
+    planned.reserve(toWrite.size());
     for (const std::size_t face : toWrite) {
         const PackFace& packFace = m_pack.faces[face];
-        const std::shared_ptr<FaceFileStore>& store = m_stores.at(packFace.file);
-        auto written = store->Write(packFace.id, packFace.next, m_states[face].disk);
-        if (written) {
-            writes.push_back({store, written.value()});
-            continue;
-        }
-        // Whole or nothing: the faces written before this one get their records back. One that
-        // cannot be put back stays a step of the history, so that it can still be taken back.
-        std::vector<FaceWrite> stuck;
-        for (auto undo = writes.rbegin(); undo != writes.rend(); ++undo) {
-            if (!undo->store->Write(undo->step.id, undo->step.before, undo->step.After())) {
-                stuck.insert(stuck.begin(), *undo);
-            }
-        }
-        history.AddWrites(std::move(stuck), text);
-        (void)Refresh();
-        return EditorError::FromFaceFile(EditorError::SaveFailed, store->Path(), written.error());
+        planned.push_back(
+            {m_stores.at(packFace.file), packFace.id, packFace.next, m_states[face].disk});
     }
+    auto written = WriteAllOrNone(planned);
+    if (!written) {
+        history.AddWrites(std::move(written.error().stuck), text);
+        (void)Refresh();
+        return written.error().error;
+    }
+    std::vector<FaceWrite> writes = std::move(written).value();
     history.AddWrites(writes, text);
     (void)Refresh();
     return writes;

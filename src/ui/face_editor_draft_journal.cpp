@@ -56,8 +56,8 @@ QString RefusalReason(const marvkao::JournalFileError& error) {
 void CFaceEditorDlg::StartDraftJournal() {
     const std::string folder = marvkao::DraftJournalFolder();
     // The drafts of ended runs are claimed before this run journals anything.
-    m_draftRecovery =
-        std::make_unique<marvkao::DraftRecovery>(marvkao::DraftRecovery::Find(folder));
+    m_draftRecovery = std::make_unique<marvkao::DraftRecovery>(
+        marvkao::DraftRecovery::Find(folder, m_session.OpenFiles()));
     m_draftJournal = std::make_unique<marvkao::DraftJournalWriter>(m_session.Drafts(), folder);
     if (m_draftRecovery->IsEmpty()) {
         m_draftRecovery.reset();

@@ -15,6 +15,7 @@
 #include "editor/draft_journal_writer.h"
 #include "editor/draft_recovery.h"
 #include "editor/draft_store.h"
+#include "editor/open_face_files.h"
 #include "facedata/draft_journal.h"
 #include "facedata/draft_journal_folder.h"
 #include "facedata/face_codec.h"
@@ -71,6 +72,7 @@ protected:
     }
 
     test::TempFolder m_temp;
+    OpenFaceFiles m_openFiles;
 };
 
 TEST_F(DraftJournalWriterTest, TheJournalFollowsTheDraftsSoonAfterAChangeAndGoesAtACleanEnd) {
@@ -112,7 +114,7 @@ TEST_F(DraftJournalWriterTest, ARunThatEndsWithDraftsLeavesThemForTheNextStartOn
         drafts.Put({faceFile, 4}, Drawn(Record(4), 6), Record(4));
         ASSERT_TRUE(writer.Flush());
         // A second editor starting meanwhile finds nothing to recover: this run is alive.
-        EXPECT_TRUE(DraftRecovery::Find(Folder()).IsEmpty());
+        EXPECT_TRUE(DraftRecovery::Find(Folder(), m_openFiles).IsEmpty());
         // Going away without a clean end, as when the process is stopped.
     }
     // Another program changes face 4 in the meantime.
@@ -125,16 +127,16 @@ TEST_F(DraftJournalWriterTest, ARunThatEndsWithDraftsLeavesThemForTheNextStartOn
 
     DraftStore drafts;
     {
-        DraftRecovery recovery = DraftRecovery::Find(Folder());
+        DraftRecovery recovery = DraftRecovery::Find(Folder(), m_openFiles);
         ASSERT_EQ(recovery.Drafts().size(), 2u);
         EXPECT_TRUE(recovery.Refused().empty());
         EXPECT_FALSE(recovery.Drafts()[0].ChangedOnDisk());
         EXPECT_TRUE(recovery.Drafts()[1].ChangedOnDisk());
         // Claimed while it is being dealt with.
-        EXPECT_TRUE(DraftRecovery::Find(Folder()).IsEmpty());
+        EXPECT_TRUE(DraftRecovery::Find(Folder(), m_openFiles).IsEmpty());
         // Not dealt with (the window closed without a choice): kept for the next start.
     }
-    DraftRecovery recovery = DraftRecovery::Find(Folder());
+    DraftRecovery recovery = DraftRecovery::Find(Folder(), m_openFiles);
     ASSERT_EQ(recovery.Drafts().size(), 2u);
     recovery.Restore(drafts);
     ASSERT_EQ(drafts.Count(), 2u);
@@ -151,7 +153,7 @@ TEST_F(DraftJournalWriterTest, ARunThatEndsWithDraftsLeavesThemForTheNextStartOn
     // Only this run's journal and lock are left, holding the recovered drafts.
     EXPECT_EQ(Names().size(), 2u);
     EXPECT_EQ(JournalAt(writer.JournalPath()).size(), 2u);
-    EXPECT_TRUE(DraftRecovery::Find(Folder()).IsEmpty());
+    EXPECT_TRUE(DraftRecovery::Find(Folder(), m_openFiles).IsEmpty());
 }
 
 TEST_F(DraftJournalWriterTest, ADamagedJournalIsRefusedAndKeptAside) {
@@ -161,7 +163,7 @@ TEST_F(DraftJournalWriterTest, ADamagedJournalIsRefusedAndKeptAside) {
     bytes.resize(bytes.size() - 1);
     ASSERT_TRUE(platform::ReplaceFileContents(path, bytes));
 
-    const DraftRecovery recovery = DraftRecovery::Find(Folder());
+    const DraftRecovery recovery = DraftRecovery::Find(Folder(), m_openFiles);
     EXPECT_TRUE(recovery.Drafts().empty());
     ASSERT_EQ(recovery.Refused().size(), 1u);
     EXPECT_EQ(recovery.Refused()[0].path, path);
