@@ -206,7 +206,8 @@ void EmptyDialogToFirstPaint(benchmark::State& state) {
 // Says "복구" to drafts left by an ended run; asks nothing else.
 class RestoringPrompts : public SilentPrompts {
 public:
-    DraftsRecoveryChoice AskRecoverDrafts(QWidget*, const std::vector<DraftListRow>&) override {
+    DraftsRecoveryChoice AskRecoverDrafts(
+        QWidget*, const std::function<std::vector<DraftListRow>()>&) override {
         return DraftsRecoveryChoice::Restore;
     }
 };

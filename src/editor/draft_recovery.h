@@ -11,15 +11,16 @@
 
 namespace marvkao {
 
+class DraftJournalWriter;
+class DraftStore;
 class OpenFaceFiles;
 
-class DraftStore;
-
-// A draft found in the journal of an ended run, with what its face file holds now.
+// A draft found in the journal of an ended run, with what its face file holds now; both are
+// held by the DraftRecovery that found them.
 struct FoundDraft {
-    JournalEntry entry;
+    const JournalEntry& entry;
     // The face's record on disk now; nothing when the face file or the face cannot be read.
-    std::optional<PlanarFaceImage> onDisk;
+    const std::optional<PlanarFaceImage>& onDisk;
 
     // Another program changed the face since the draft began (or it is gone).
     bool ChangedOnDisk() const { return onDisk != entry.base; }
@@ -47,22 +48,38 @@ public:
     // Gives back the journals not dealt with, unchanged: they are offered again next start.
     ~DraftRecovery() = default;
 
-    bool IsEmpty() const { return m_drafts.empty() && m_refused.empty(); }
-    const std::vector<FoundDraft>& Drafts() const { return m_drafts; }
+    bool IsEmpty() const { return m_entries.empty() && m_refused.empty(); }
+    // The drafts found, in the order of their journals; valid while this object is unchanged.
+    std::vector<FoundDraft> Drafts() const;
     const std::vector<RefusedJournal>& Refused() const { return m_refused; }
 
     // Every draft found goes into `drafts` as a draft (nothing is written), marked conflicting
     // where its face changed on disk since. The journals stay until RemoveJournals: call that
     // once this run's own journal holds the drafts.
     void Restore(DraftStore& drafts) const;
+    // "복구": Restore into `drafts`, then this run's `journal` takes the drafts over and only
+    // then are the ended runs' journals removed. When they came from one journal and `drafts`
+    // holds exactly its drafts, that journal becomes this run's as it is (renamed, not written
+    // again); otherwise this run's journal is written and waited for. When that fails the ended
+    // journals stay as they are, offered again at the next start. Whether this run's journal
+    // holds the drafts.
+    bool RestoreAndTakeOver(DraftStore& drafts, DraftJournalWriter& journal);
     // Removes the journals read (after Restore, or when the user threw the drafts away).
     void RemoveJournals();
 
 private:
     DraftRecovery() = default;
+    void TakeEntries(std::vector<JournalEntry> entries);
+    // Lets go of the journals (dealt with) and the drafts found in them.
+    void Forget();
+    // `drafts` holds the drafts found and no others.
+    bool HoldsExactlyTheDraftsFound(const DraftStore& drafts) const;
 
     std::vector<ClaimedJournal> m_journals;
-    std::vector<FoundDraft> m_drafts;
+    // The drafts as their journals hold them (decoded once, never copied), and beside each the
+    // record its face file holds now.
+    std::vector<JournalEntry> m_entries;
+    std::vector<std::optional<PlanarFaceImage>> m_onDisk;
     std::vector<RefusedJournal> m_refused;
 };
 

@@ -63,6 +63,14 @@ bool JournalRun::RemoveJournal() {
     return platform::RemoveFile(m_journalPath) || !platform::EntryExists(m_journalPath);
 }
 
+bool JournalRun::TakeOver(const ClaimedJournal& ended) {
+    // Refused when this run's journal exists: a rename never replaces it.
+    if (!platform::RenameWithoutReplacing(ended.journalPath, m_journalPath)) return false;
+    // Removed while still locked, as RemoveClaimedJournal does.
+    platform::RemoveFile(ended.lockPath);
+    return true;
+}
+
 std::vector<ClaimedJournal> ClaimJournalsOfEndedRuns(const std::string& folder) {
     std::vector<ClaimedJournal> claimed;
     auto names = platform::FolderEntryNames(folder);
