@@ -55,8 +55,17 @@ DraftRecovery DraftRecovery::Find(const std::string& folder, OpenFaceFiles& file
         recovery.m_journals.push_back(std::move(journal));
     }
     recovery.m_onDisk.reserve(recovery.m_entries.size());
-    for (const JournalEntry& entry : recovery.m_entries) {
-        recovery.m_onDisk.push_back(disk.Record(entry.facePath, entry.id));
+    for (std::size_t i = 0; i < recovery.m_entries.size(); ++i) {
+        const JournalEntry& entry = recovery.m_entries[i];
+        const std::optional<PlanarFaceImage> record = disk.Record(entry.facePath, entry.id);
+        if (!record) {
+            recovery.m_onDisk.push_back(OnDisk::Unreadable);
+        } else if (*record == entry.base) {
+            recovery.m_onDisk.push_back(OnDisk::AsBase);
+        } else {
+            recovery.m_onDisk.push_back(OnDisk::Changed);
+            recovery.m_changedRecords.emplace(i, *record);
+        }
     }
     return recovery;
 }
@@ -73,8 +82,20 @@ void DraftRecovery::TakeEntries(std::vector<JournalEntry> entries) {
 std::vector<FoundDraft> DraftRecovery::Drafts() const {
     std::vector<FoundDraft> drafts;
     drafts.reserve(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        drafts.push_back({m_entries[i], m_onDisk[i]});
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const PlanarFaceImage* onDisk = nullptr;
+        switch (m_onDisk[i]) {
+            case OnDisk::AsBase:
+                onDisk = &m_entries[i].base;
+                break;
+            case OnDisk::Changed:
+                onDisk = &m_changedRecords.at(i);
+                break;
+            case OnDisk::Unreadable:
+                break;
+        }
+        drafts.push_back({m_entries[i], onDisk});
+    }
     return drafts;
 }
 
@@ -118,6 +139,7 @@ void DraftRecovery::Forget() {
     m_journals.clear();
     m_entries.clear();
     m_onDisk.clear();
+    m_changedRecords.clear();
 }
 
 }  // namespace marvkao

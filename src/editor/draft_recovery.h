@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,11 +21,11 @@ class OpenFaceFiles;
 // held by the DraftRecovery that found them.
 struct FoundDraft {
     const JournalEntry& entry;
-    // The face's record on disk now; nothing when the face file or the face cannot be read.
-    const std::optional<PlanarFaceImage>& onDisk;
+    // The face's record on disk now; null when the face file or the face cannot be read.
+    const PlanarFaceImage* onDisk;
 
     // Another program changed the face since the draft began (or it is gone).
-    bool ChangedOnDisk() const { return onDisk != entry.base; }
+    bool ChangedOnDisk() const { return onDisk == nullptr || *onDisk != entry.base; }
 };
 
 // A journal that could not be read: kept aside under `keptAs` (empty when even that failed).
@@ -76,10 +78,13 @@ private:
     bool HoldsExactlyTheDraftsFound(const DraftStore& drafts) const;
 
     std::vector<ClaimedJournal> m_journals;
-    // The drafts as their journals hold them (decoded once, never copied), and beside each the
-    // record its face file holds now.
+    // The drafts as their journals hold them (decoded once, never copied), and beside each
+    // what its face file holds now: mostly the draft's base again, so only the records that
+    // differ are kept (by entry).
+    enum class OnDisk : std::uint8_t { AsBase, Changed, Unreadable };
     std::vector<JournalEntry> m_entries;
-    std::vector<std::optional<PlanarFaceImage>> m_onDisk;
+    std::vector<OnDisk> m_onDisk;
+    std::map<std::size_t, PlanarFaceImage> m_changedRecords;
     std::vector<RefusedJournal> m_refused;
 };
 

@@ -257,6 +257,41 @@ TEST_F(DraftJournalWriterTest, RestoredDraftsAreOnDiskInThisRunsJournalBeforeThe
     }
 }
 
+TEST_F(DraftJournalWriterTest, EachDraftFoundIsComparedWithWhatItsFaceFileHoldsNow) {
+    const std::string faceFile = WriteFaceFile("KAODATA.MV", 4);
+    std::vector<std::uint8_t> changed = test::ReadAllBytes(faceFile);
+    changed[3 * kPlanarFaceBytes + 1] ^= 0x0F;
+    const std::vector<JournalEntry> entries = {
+        {faceFile, 2, Record(2), Drawn(Record(2), 1)},
+        {faceFile, 4, Record(4), Drawn(Record(4), 2)},
+        {faceFile, 9, Record(9), Drawn(Record(9), 3)},
+        {m_temp.file("KAOEX.MV"), 1, Record(1), Drawn(Record(1), 4)}};
+    {
+        auto run = JournalRun::Begin(Folder());
+        ASSERT_TRUE(run.ok());
+        ASSERT_TRUE(run.value().Write(EncodeDraftJournal(entries)));
+    }
+    test::WriteAllBytes(faceFile, changed);
+
+    const DraftRecovery recovery = DraftRecovery::Find(Folder(), m_openFiles);
+    const std::vector<FoundDraft> found = recovery.Drafts();
+    ASSERT_EQ(found.size(), 4u);
+    for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].entry, entries[i]) << i;
+    // As the draft began; changed by another program; past the file's end; no such file.
+    ASSERT_NE(found[0].onDisk, nullptr);
+    EXPECT_EQ(*found[0].onDisk, Record(2));
+    EXPECT_FALSE(found[0].ChangedOnDisk());
+    ASSERT_NE(found[1].onDisk, nullptr);
+    PlanarFaceImage changedRecord{};
+    std::copy_n(changed.begin() + 3 * kPlanarFaceBytes, kPlanarFaceBytes, changedRecord.begin());
+    EXPECT_EQ(*found[1].onDisk, changedRecord);
+    EXPECT_TRUE(found[1].ChangedOnDisk());
+    EXPECT_EQ(found[2].onDisk, nullptr);
+    EXPECT_TRUE(found[2].ChangedOnDisk());
+    EXPECT_EQ(found[3].onDisk, nullptr);
+    EXPECT_TRUE(found[3].ChangedOnDisk());
+}
+
 TEST_F(DraftJournalWriterTest, ADamagedJournalIsRefusedAndKeptAside) {
     ASSERT_TRUE(platform::CreateFolders(Folder()));
     const std::string path = platform::JoinPath(Folder(), "run-0123456789abcdef.journal");
