@@ -66,8 +66,6 @@ std::uint32_t UpdateCrc(std::uint32_t crc, std::string_view bytes) {
 }
 
 constexpr std::uint32_t kCrcStart = 0xFFFFFFFFu;
-// Entries made ahead for the count a journal gives (more are made as they arrive).
-constexpr std::uint32_t kEntriesMadeAhead = 1024;
 
 }  // namespace
 
@@ -95,12 +93,13 @@ std::string EncodeDraftJournal(std::span<const JournalEntry> entries) {
 }
 
 Result<std::vector<JournalEntry>, JournalReadError> DecodeDraftJournal(std::string_view bytes) {
-    DraftJournalDecoder decoder;
+    DraftJournalDecoder decoder(bytes.size());
     decoder.Feed(bytes);
     return decoder.Finish();
 }
 
-DraftJournalDecoder::DraftJournalDecoder() : m_crc(kCrcStart) {
+DraftJournalDecoder::DraftJournalDecoder(std::size_t expectedBytes)
+    : m_crc(kCrcStart), m_expectedBytes(expectedBytes) {
     Expect(Part::Magic, kMagic.size());
 }
 
@@ -145,7 +144,10 @@ void DraftJournalDecoder::Take(std::string_view bytes) {
             return Expect(Part::Count, 4);
         case Part::Count:
             m_count = U32At(bytes);
-            m_entries.reserve(std::min(m_count, kEntriesMadeAhead));
+            // Room for as many as the bytes said to come can hold (each entry takes at least
+            // its fixed part and one byte of path), however large the count.
+            m_entries.reserve(
+                std::min<std::size_t>(m_count, m_expectedBytes / (kFixedEntryBytes + 1)));
             return Expect(m_count == 0 ? Part::Checksum : Part::PathLength, 4);
         case Part::PathLength: {
             const std::uint32_t length = U32At(bytes);

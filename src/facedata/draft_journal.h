@@ -58,7 +58,9 @@ Result<std::vector<JournalEntry>, JournalReadError> DecodeDraftJournal(std::stri
 // DecodeDraftJournal gives for them whole.
 class DraftJournalDecoder {
 public:
-    DraftJournalDecoder();
+    // `expectedBytes`: how long the journal is said to be (its file's size), so that the
+    // entries it can hold are made room for at once; 0 when not known.
+    explicit DraftJournalDecoder(std::size_t expectedBytes = 0);
 
     // The next bytes of the journal.
     void Feed(std::string_view bytes);
@@ -76,6 +78,7 @@ private:
     std::size_t m_partBytes = 0;
     std::string m_partial;  // the part being read, when its bytes came in more than one piece
     std::uint32_t m_crc;
+    std::size_t m_expectedBytes;
     std::uint32_t m_count = 0;
     std::vector<JournalEntry> m_entries;
     std::optional<JournalReadError> m_error;

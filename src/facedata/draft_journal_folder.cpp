@@ -96,7 +96,8 @@ Result<std::vector<JournalEntry>, JournalFileError> ReadClaimedJournal(
     auto file = platform::File::OpenForReading(journal.journalPath);
     if (!file) return JournalFileError{std::nullopt, platform::LastErrorNumber()};
     // Decoded as it is read: the journal's bytes are never held whole beside its entries.
-    DraftJournalDecoder decoder;
+    DraftJournalDecoder decoder(static_cast<std::size_t>(
+        std::min<std::uint64_t>(file.value().Size().value_or(0), kLargestJournalBytes)));
     std::vector<std::uint8_t> piece(kJournalPieceBytes);
     std::size_t total = 0;
     for (;;) {
