@@ -139,8 +139,9 @@ void DraftJournalDecoder::Take(std::string_view bytes) {
             if (bytes != kMagic) m_error = JournalReadError::NotAJournal;
             return Expect(Part::Version, 4);
         case Part::Version:
-            if (U32At(bytes) != kDraftJournalVersion)
+            if (U32At(bytes) != kDraftJournalVersion) {
                 m_error = JournalReadError::UnsupportedVersion;
+            }
             return Expect(Part::Count, 4);
         case Part::Count:
             m_count = U32At(bytes);

@@ -90,9 +90,10 @@ void CFaceEditorDlg::OfferDraftRecovery() {
 
 std::vector<DraftListRow> CFaceEditorDlg::RecoveryRows(
     const marvkao::DraftRecovery& recovery) const {
+    const std::vector<marvkao::FoundDraft> drafts = recovery.Drafts();
     std::vector<DraftListRow> rows;
-    rows.reserve(recovery.Drafts().size());
-    for (const marvkao::FoundDraft& found : recovery.Drafts()) {
+    rows.reserve(drafts.size());
+    for (const marvkao::FoundDraft& found : drafts) {
         DraftListRow row = RowOf(found.entry.facePath, found.entry.id);
         row.draft = marvkao::FaceToQImage(found.entry.picture);
         row.base = PictureOfRecord(found.entry.base);
