@@ -15,8 +15,9 @@
 //   ProcessStartUp/100 / ProcessStartUp/0                             goal <= 1.2
 //       start-up as the user sees it: the editor launched as a process on the large face file,
 //       its first page painted, with an ended run's journal of 100 drafts found, read, checked
-//       against the file, shown as rows and restored ("복구", this run's journal written),
-//       against the same launch with no journal; wall time from launch to the process's end
+//       against the file and restored ("복구" answered by script: the rows' pictures are made
+//       only for a window that shows them; this run's journal then holds the drafts), against
+//       the same launch with no journal; wall time from launch to the process's end
 //   StartUpWithDraftsToRecover/100 / StartUpWithDraftsToRecover/0     (no goal)
 //       the same inside one process that has started Qt already: the editor's own work only, the
 //       CPU time of the whole process (the journal's thread included)
@@ -206,7 +207,8 @@ void EmptyDialogToFirstPaint(benchmark::State& state) {
 // Says "복구" to drafts left by an ended run; asks nothing else.
 class RestoringPrompts : public SilentPrompts {
 public:
-    DraftsRecoveryChoice AskRecoverDrafts(QWidget*, const std::vector<DraftListRow>&) override {
+    DraftsRecoveryChoice AskRecoverDrafts(
+        QWidget*, const std::function<std::vector<DraftListRow>()>&) override {
         return DraftsRecoveryChoice::Restore;
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draft journal: DecodeDraftJournal on any bytes, then again on the same bytes with the checksum
-// made to match, so the checks behind the checksum are reached. Whatever is accepted encodes
+// made to match, so the checks behind the checksum are reached; fed in two pieces, the decoder
+// answers the same. Whatever is accepted encodes
 // back to exactly the bytes it was read from (nothing is skipped or guessed), every path is
 // 1 ... kMaxJournalPathBytes bytes without NUL and every id at least 1.
 
@@ -15,6 +16,17 @@ namespace {
 
 void CheckDecoded(std::string_view bytes) {
     const auto entries = marvkao::DecodeDraftJournal(bytes);
+    // Read as a file is, in pieces split where the bytes say: the same answer.
+    marvkao::DraftJournalDecoder decoder;
+    const std::size_t split =
+        bytes.empty() ? 0 : static_cast<std::uint8_t>(bytes[0]) % bytes.size();
+    decoder.Feed(bytes.substr(0, split));
+    decoder.Feed(bytes.substr(split));
+    const auto inPieces = decoder.Finish();
+    MARVKAO_FUZZ_CHECK(inPieces.ok() == entries.ok(), "read in pieces, accepted the same");
+    MARVKAO_FUZZ_CHECK(
+        entries.ok() ? inPieces.value() == entries.value() : inPieces.error() == entries.error(),
+        "read in pieces, the same entries or the same refusal");
     if (!entries) return;
     for (const marvkao::JournalEntry& entry : entries.value()) {
         MARVKAO_FUZZ_CHECK(!entry.facePath.empty(), "a path is not empty");

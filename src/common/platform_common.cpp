@@ -2,7 +2,10 @@
 // The parts of the platform layer that are the same on every system, built on the
 // per-platform functions.
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "common/platform.h"
@@ -87,16 +90,28 @@ Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::s
         return file.error() == OpenError::Missing ? FileReadError::Missing
                                                   : FileReadError::Unreadable;
     }
-    // Read in chunks rather than by the size the system gives, which may change meanwhile.
-    std::string bytes;
-    std::vector<std::uint8_t> chunk(kReadChunkBytes);
+    // The size the system gives is only a first guess (the file may change meanwhile): the
+    // bytes are read straight into the string, which grows when the file turns out longer, up
+    // to one byte past `maxBytes`.
+    const std::size_t limit =
+        maxBytes < std::numeric_limits<std::size_t>::max() ? maxBytes + 1 : maxBytes;
+    const std::optional<std::uint64_t> size = file.value().Size();
+    std::string bytes(size && *size < limit ? static_cast<std::size_t>(*size) + 1
+                                            : std::min(kReadChunkBytes, limit),
+                      '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const std::optional<std::size_t> got = file.value().Read(chunk);
+        if (filled == bytes.size()) {
+            bytes.resize(std::min(std::max(bytes.size() * 2, kReadChunkBytes), limit));
+        }
+        const std::optional<std::size_t> got = file.value().Read(std::span(
+            reinterpret_cast<std::uint8_t*>(bytes.data()) + filled, bytes.size() - filled));
         if (!got) return FileReadError::Unreadable;
         if (*got == 0) break;
-        if (*got > maxBytes - bytes.size()) return FileReadError::TooLarge;
-        bytes.append(reinterpret_cast<const char*>(chunk.data()), *got);
+        filled += *got;
+        if (filled > maxBytes) return FileReadError::TooLarge;
     }
+    bytes.resize(filled);
     return bytes;
 }
 

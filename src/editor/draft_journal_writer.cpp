@@ -40,6 +40,14 @@ public:
         m_wake.notify_all();
     }
 
+    // The ended run's journal becomes this run's, unless something handed over is still being
+    // written (the rename waits on nothing else; no write begins meanwhile).
+    bool TakeOver(const ClaimedJournal& ended) {
+        std::lock_guard lock(m_mutex);
+        if (m_pending || m_done != m_handed) return false;
+        return m_run.TakeOver(ended);
+    }
+
     // Waits until everything handed over is written; whether the last write succeeded.
     bool WaitUntilWritten() {
         std::unique_lock lock(m_mutex);
@@ -141,6 +149,14 @@ bool DraftJournalWriter::Flush() {
     if (!m_thread) return false;
     HandOver();
     return m_thread->WaitUntilWritten();
+}
+
+bool DraftJournalWriter::TakeOver(const ClaimedJournal& ended) {
+    if (!m_thread || !m_thread->TakeOver(ended)) return false;
+    // The drafts as they are now are on disk: the change that started the timer is journaled.
+    m_timer.stop();
+    Listen();
+    return true;
 }
 
 void DraftJournalWriter::EndRun() {

@@ -10,6 +10,7 @@ namespace marvkao {
 
 class DraftStore;
 class JournalThread;
+struct ClaimedJournal;
 
 // Keeps this run's journal of `drafts` on disk (draft_journal_folder.h): a change of any draft
 // starts a short timer, and when it runs out the drafts as they are then are handed to a thread
@@ -37,6 +38,11 @@ public:
     // Writes the drafts as they are now and waits until that is done; true when the journal
     // holds them (or, with no drafts, is gone).
     bool Flush();
+    // The drafts as they are now are exactly those the journal of the ended run `ended` holds
+    // (restored from it, nothing else): that journal becomes this run's as it is, renamed, so
+    // nothing is encoded, written or waited for. False (nothing changed) when this run has a
+    // journal already, a write is under way or the rename fails: Flush instead.
+    bool TakeOver(const ClaimedJournal& ended);
     // The run ends cleanly after the user wrote or threw away the drafts: the journal is
     // removed (and its lock file with it) whatever the drafts hold, and nothing more is written.
     void EndRun();

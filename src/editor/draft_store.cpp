@@ -61,14 +61,18 @@ void DraftStore::Put(const DraftKey& key, const IndexedFaceImage& picture,
     const bool wasEmpty = m_drafts.empty();
     const auto found = m_drafts.find(key);
     if (found == m_drafts.end()) {
-        IndexedFaceImage onDisk = Decoded(base);
-        if (picture == onDisk) return;
+        if (picture == Decoded(base)) return;
         m_drafts.emplace(key, Draft{key, picture, base, false});
-        m_baseFaces.insert_or_assign(key, onDisk);
     } else {
         if (found->second.picture == picture) return;
-        // Every stroke comes here: the face the base decodes to is kept, not decoded again.
-        if (picture == m_baseFaces[key]) {
+        // Every stroke comes here: the face the base decodes to is kept from the draft's first
+        // change on, not decoded again (not for every draft at once: a start with drafts to
+        // recover would decode and hold them all).
+        auto baseFace = m_baseFaces.find(key);
+        if (baseFace == m_baseFaces.end()) {
+            baseFace = m_baseFaces.emplace(key, Decoded(found->second.base)).first;
+        }
+        if (picture == baseFace->second) {
             m_drafts.erase(found);
             m_baseFaces.erase(key);
         } else {
@@ -102,7 +106,7 @@ void DraftStore::Rebase(const DraftKey& key, const PlanarFaceImage& base) {
     }
     if (found->second.base == base && !found->second.conflicting) return;
     found->second.base = base;
-    m_baseFaces.insert_or_assign(key, onDisk);
+    m_baseFaces.insert_or_assign(key, onDisk);  // kept for the strokes to come
     found->second.conflicting = false;
     Changed(key, false);
 }

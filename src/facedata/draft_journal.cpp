@@ -44,59 +44,15 @@ void PutU32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
 }
 
-// Reads the journal's bytes front to back; every read fails once the bytes run out.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
-
-    std::size_t Left() const { return m_bytes.size(); }
-
-    std::optional<std::uint32_t> U32() {
-        if (m_bytes.size() < 4) return std::nullopt;
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(m_bytes[i]);
-        m_bytes.remove_prefix(4);
-        return value;
-    }
-
-    std::optional<std::string_view> Bytes(std::size_t count) {
-        if (m_bytes.size() < count) return std::nullopt;
-        const std::string_view taken = m_bytes.substr(0, count);
-        m_bytes.remove_prefix(count);
-        return taken;
-    }
-
-private:
-    std::string_view m_bytes;
-};
-
-template <std::size_t N>
-bool ReadArray(Reader& reader, std::array<std::uint8_t, N>& into) {
-    const auto bytes = reader.Bytes(N);
-    if (!bytes) return false;
-    std::memcpy(into.data(), bytes->data(), N);
-    return true;
+std::uint32_t U32At(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
 }
 
-std::optional<JournalEntry> ReadEntry(Reader& reader) {
-    const auto pathLength = reader.U32();
-    if (!pathLength || *pathLength == 0 || *pathLength > kMaxJournalPathBytes) return std::nullopt;
-    const auto path = reader.Bytes(*pathLength);
-    if (!path || path->find('\0') != std::string_view::npos) return std::nullopt;
-    const auto id = reader.U32();
-    if (!id || static_cast<std::int32_t>(*id) < 1) return std::nullopt;
-    JournalEntry entry;
-    entry.facePath = std::string(*path);
-    entry.id = static_cast<std::int32_t>(*id);
-    if (!ReadArray(reader, entry.base) || !ReadArray(reader, entry.picture)) return std::nullopt;
-    return entry;
-}
-
-}  // namespace
-
-std::uint32_t JournalChecksum(std::string_view bytes) {
+// The CRC register after `bytes`, from `crc` (not yet inverted at either end).
+std::uint32_t UpdateCrc(std::uint32_t crc, std::string_view bytes) {
     const auto& t = kCrcTables;
-    std::uint32_t crc = 0xFFFFFFFFu;
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8) {
         const std::uint32_t low = crc ^ (Byte(bytes, at) | Byte(bytes, at + 1) << 8 |
@@ -106,7 +62,15 @@ std::uint32_t JournalChecksum(std::string_view bytes) {
               t[1][Byte(bytes, at + 6)] ^ t[0][Byte(bytes, at + 7)];
     }
     for (; at < bytes.size(); ++at) crc = t[0][(crc ^ Byte(bytes, at)) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return crc;
+}
+
+constexpr std::uint32_t kCrcStart = 0xFFFFFFFFu;
+
+}  // namespace
+
+std::uint32_t JournalChecksum(std::string_view bytes) {
+    return UpdateCrc(kCrcStart, bytes) ^ 0xFFFFFFFFu;
 }
 
 std::string EncodeDraftJournal(std::span<const JournalEntry> entries) {
@@ -129,29 +93,103 @@ std::string EncodeDraftJournal(std::span<const JournalEntry> entries) {
 }
 
 Result<std::vector<JournalEntry>, JournalReadError> DecodeDraftJournal(std::string_view bytes) {
-    if (bytes.size() < kMagic.size() || bytes.substr(0, kMagic.size()) != kMagic) {
-        return JournalReadError::NotAJournal;
-    }
-    Reader version(bytes.substr(kMagic.size()));
-    if (version.U32() != kDraftJournalVersion) return JournalReadError::UnsupportedVersion;
-    if (bytes.size() < kHeaderBytes + kChecksumBytes) return JournalReadError::Damaged;
-    const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
-    Reader checksum(bytes.substr(body.size()));
-    if (checksum.U32() != JournalChecksum(body)) return JournalReadError::Damaged;
+    DraftJournalDecoder decoder(bytes.size());
+    decoder.Feed(bytes);
+    return decoder.Finish();
+}
 
-    Reader reader(body.substr(kMagic.size() + 4));
-    const auto count = reader.U32();
-    // Every entry takes at least its fixed part and one byte of path.
-    if (!count || *count > reader.Left() / (kFixedEntryBytes + 1)) return JournalReadError::Damaged;
-    std::vector<JournalEntry> entries;
-    entries.reserve(*count);
-    for (std::uint32_t i = 0; i < *count; ++i) {
-        std::optional<JournalEntry> entry = ReadEntry(reader);
-        if (!entry) return JournalReadError::Damaged;
-        entries.push_back(std::move(*entry));
+DraftJournalDecoder::DraftJournalDecoder(std::size_t expectedBytes)
+    : m_crc(kCrcStart), m_expectedBytes(expectedBytes) {
+    Expect(Part::Magic, kMagic.size());
+}
+
+void DraftJournalDecoder::Expect(Part part, std::size_t bytes) {
+    m_part = part;
+    m_partBytes = bytes;
+}
+
+void DraftJournalDecoder::Feed(std::string_view bytes) {
+    while (!bytes.empty() && !m_error) {
+        if (m_part == Part::End) {
+            m_error = JournalReadError::Damaged;  // bytes after the checksum
+            return;
+        }
+        if (m_partial.empty() && bytes.size() >= m_partBytes) {
+            // The usual case: the whole part lies in this piece.
+            const std::string_view part = bytes.substr(0, m_partBytes);
+            bytes.remove_prefix(m_partBytes);
+            Take(part);
+            continue;
+        }
+        const std::size_t taken = std::min(m_partBytes - m_partial.size(), bytes.size());
+        m_partial.append(bytes.substr(0, taken));
+        bytes.remove_prefix(taken);
+        if (m_partial.size() == m_partBytes) {
+            const std::string part = std::move(m_partial);
+            m_partial.clear();
+            Take(part);
+        }
     }
-    if (reader.Left() != 0) return JournalReadError::Damaged;
-    return entries;
+}
+
+void DraftJournalDecoder::Take(std::string_view bytes) {
+    if (m_part != Part::Checksum) m_crc = UpdateCrc(m_crc, bytes);
+    switch (m_part) {
+        case Part::Magic:
+            if (bytes != kMagic) m_error = JournalReadError::NotAJournal;
+            return Expect(Part::Version, 4);
+        case Part::Version:
+            if (U32At(bytes) != kDraftJournalVersion) {
+                m_error = JournalReadError::UnsupportedVersion;
+            }
+            return Expect(Part::Count, 4);
+        case Part::Count:
+            m_count = U32At(bytes);
+            // Room for as many as the bytes said to come can hold (each entry takes at least
+            // its fixed part and one byte of path), however large the count.
+            m_entries.reserve(
+                std::min<std::size_t>(m_count, m_expectedBytes / (kFixedEntryBytes + 1)));
+            return Expect(m_count == 0 ? Part::Checksum : Part::PathLength, 4);
+        case Part::PathLength: {
+            const std::uint32_t length = U32At(bytes);
+            if (length == 0 || length > kMaxJournalPathBytes) m_error = JournalReadError::Damaged;
+            m_entries.emplace_back();
+            return Expect(Part::Path, length);
+        }
+        case Part::Path:
+            if (bytes.find('\0') != std::string_view::npos) m_error = JournalReadError::Damaged;
+            m_entries.back().facePath = std::string(bytes);
+            return Expect(Part::Id, 4);
+        case Part::Id:
+            m_entries.back().id = static_cast<std::int32_t>(U32At(bytes));
+            if (m_entries.back().id < 1) m_error = JournalReadError::Damaged;
+            return Expect(Part::Base, kPlanarFaceBytes);
+        case Part::Base:
+            std::memcpy(m_entries.back().base.data(), bytes.data(), kPlanarFaceBytes);
+            return Expect(Part::Picture, kIndexedFaceBytes);
+        case Part::Picture:
+            std::memcpy(m_entries.back().picture.data(), bytes.data(), kIndexedFaceBytes);
+            return Expect(m_entries.size() == m_count ? Part::Checksum : Part::PathLength, 4);
+        case Part::Checksum:
+            if (U32At(bytes) != (m_crc ^ 0xFFFFFFFFu)) m_error = JournalReadError::Damaged;
+            return Expect(Part::End, 0);
+        case Part::End:
+            return;
+    }
+}
+
+Result<std::vector<JournalEntry>, JournalReadError> DraftJournalDecoder::Finish() {
+    if (m_error) return *m_error;
+    switch (m_part) {
+        case Part::End:
+            return std::move(m_entries);
+        case Part::Magic:
+            return JournalReadError::NotAJournal;
+        case Part::Version:
+            return JournalReadError::UnsupportedVersion;
+        default:
+            return JournalReadError::Damaged;  // cut short
+    }
 }
 
 }  // namespace marvkao

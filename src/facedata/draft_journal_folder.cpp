@@ -2,6 +2,7 @@
 #include "facedata/draft_journal_folder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <utility>
@@ -13,6 +14,7 @@ constexpr std::string_view kJournalSuffix = ".journal";
 constexpr std::string_view kLockSuffix = ".lock";
 // Larger than any journal the editor writes (100 000 drafts of the longest paths are less).
 constexpr std::size_t kLargestJournalBytes = std::size_t{1} << 30;
+constexpr std::size_t kJournalPieceBytes = 64 * 1024;
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -63,6 +65,14 @@ bool JournalRun::RemoveJournal() {
     return platform::RemoveFile(m_journalPath) || !platform::EntryExists(m_journalPath);
 }
 
+bool JournalRun::TakeOver(const ClaimedJournal& ended) {
+    // Refused when this run's journal exists: a rename never replaces it.
+    if (!platform::RenameWithoutReplacing(ended.journalPath, m_journalPath)) return false;
+    // Removed while still locked, as RemoveClaimedJournal does.
+    platform::RemoveFile(ended.lockPath);
+    return true;
+}
+
 std::vector<ClaimedJournal> ClaimJournalsOfEndedRuns(const std::string& folder) {
     std::vector<ClaimedJournal> claimed;
     auto names = platform::FolderEntryNames(folder);
@@ -83,9 +93,22 @@ std::vector<ClaimedJournal> ClaimJournalsOfEndedRuns(const std::string& folder) 
 
 Result<std::vector<JournalEntry>, JournalFileError> ReadClaimedJournal(
     const ClaimedJournal& journal) {
-    const auto bytes = platform::ReadWholeFile(journal.journalPath, kLargestJournalBytes);
-    if (!bytes) return JournalFileError{std::nullopt, platform::LastErrorNumber()};
-    auto entries = DecodeDraftJournal(bytes.value());
+    auto file = platform::File::OpenForReading(journal.journalPath);
+    if (!file) return JournalFileError{std::nullopt, platform::LastErrorNumber()};
+    // Decoded as it is read: the journal's bytes are never held whole beside its entries.
+    DraftJournalDecoder decoder(static_cast<std::size_t>(
+        std::min<std::uint64_t>(file.value().Size().value_or(0), kLargestJournalBytes)));
+    std::vector<std::uint8_t> piece(kJournalPieceBytes);
+    std::size_t total = 0;
+    for (;;) {
+        const std::optional<std::size_t> got = file.value().Read(piece);
+        if (!got) return JournalFileError{std::nullopt, platform::LastErrorNumber()};
+        if (*got == 0) break;
+        total += *got;
+        if (total > kLargestJournalBytes) return JournalFileError{std::nullopt, EFBIG};
+        decoder.Feed(std::string_view(reinterpret_cast<const char*>(piece.data()), *got));
+    }
+    auto entries = decoder.Finish();
     if (!entries) return JournalFileError{entries.error(), 0};
     return std::move(entries).value();
 }

@@ -24,6 +24,8 @@ enum class JournalFolderError {
     CannotLock,        // the run's lock file could not be made or locked
 };
 
+struct ClaimedJournal;
+
 // This run's journal, from Begin until the object goes away.
 class JournalRun {
 public:
@@ -40,6 +42,11 @@ public:
     bool Write(std::string_view bytes);
     // Removes the journal; true when none is left.
     bool RemoveJournal();
+    // This run has no journal yet and the drafts it holds are those of `ended`: the ended run's
+    // journal becomes this run's by a rename, its bytes neither read nor written again, and its
+    // lock file goes. At every moment one of the two names holds the drafts. False (nothing
+    // changed) when this run has a journal already or the rename fails.
+    bool TakeOver(const ClaimedJournal& ended);
 
 private:
     JournalRun(std::string journalPath, std::string lockPath, platform::FileLock lock);

@@ -163,6 +163,7 @@ private:
     // "모두 쓰기" of the close window: nothing when every draft was written, else which were not.
     std::optional<QString> WriteAllDraftsBeforeClosing();
     std::vector<DraftListRow> DraftRows() const;
+    std::vector<DraftListRow> RecoveryRows(const marvkao::DraftRecovery& recovery) const;
     DraftListRow RowOf(const std::string& facePath, int id) const;
 
     // The write history (face_editor_history.cpp).

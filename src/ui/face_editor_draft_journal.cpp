@@ -72,20 +72,13 @@ void CFaceEditorDlg::OfferDraftRecovery() {
     ReportRefusedJournals();
     const std::unique_ptr<marvkao::DraftRecovery> recovery = std::move(m_draftRecovery);
     if (recovery->Drafts().empty()) return;
-    std::vector<DraftListRow> rows;
-    for (const marvkao::FoundDraft& found : recovery->Drafts()) {
-        DraftListRow row = RowOf(found.entry.facePath, found.entry.id);
-        row.draft = marvkao::FaceToQImage(found.entry.picture);
-        row.base = PictureOfRecord(found.entry.base);
-        if (found.onDisk) row.onDisk = PictureOfRecord(*found.onDisk);
-        row.changedOnDisk = found.ChangedOnDisk();
-        rows.push_back(std::move(row));
-    }
+    // The rows' pictures are made only for a window that shows them.
+    const auto rows = [this, &recovery] { return RecoveryRows(*recovery); };
     switch (m_prompts.AskRecoverDrafts(this, rows)) {
         case DraftsRecoveryChoice::Restore:
-            recovery->Restore(m_session.Drafts());
-            // The ended run's journal goes only once this run's holds its drafts.
-            if (m_draftJournal->Flush()) recovery->RemoveJournals();
+            // The ended run's journal goes only once this run's holds its drafts; when this
+            // run's cannot be written it stays for the next start.
+            recovery->RestoreAndTakeOver(m_session.Drafts(), *m_draftJournal);
             break;
         case DraftsRecoveryChoice::Discard:
             recovery->RemoveJournals();
@@ -93,6 +86,22 @@ void CFaceEditorDlg::OfferDraftRecovery() {
         case DraftsRecoveryChoice::Later:
             break;  // given back unchanged: offered again at the next start
     }
+}
+
+std::vector<DraftListRow> CFaceEditorDlg::RecoveryRows(
+    const marvkao::DraftRecovery& recovery) const {
+    const std::vector<marvkao::FoundDraft> drafts = recovery.Drafts();
+    std::vector<DraftListRow> rows;
+    rows.reserve(drafts.size());
+    for (const marvkao::FoundDraft& found : drafts) {
+        DraftListRow row = RowOf(found.entry.facePath, found.entry.id);
+        row.draft = marvkao::FaceToQImage(found.entry.picture);
+        row.base = PictureOfRecord(found.entry.base);
+        if (found.onDisk) row.onDisk = PictureOfRecord(*found.onDisk);
+        row.changedOnDisk = found.ChangedOnDisk();
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 void CFaceEditorDlg::ReportRefusedJournals() {

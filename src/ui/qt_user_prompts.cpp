@@ -142,9 +142,9 @@ DraftsCloseChoice QtUserPrompts::AskCloseWithDrafts(
     return window.Choice();
 }
 
-DraftsRecoveryChoice QtUserPrompts::AskRecoverDrafts(QWidget* owner,
-                                                     const std::vector<DraftListRow>& rows) {
-    DraftsRecoveryWindow window(rows, owner);
+DraftsRecoveryChoice QtUserPrompts::AskRecoverDrafts(
+    QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows) {
+    DraftsRecoveryWindow window(rows(), owner);
     window.exec();
     return window.Choice();
 }

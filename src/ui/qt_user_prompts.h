@@ -27,6 +27,6 @@ public:
     DraftsCloseChoice AskCloseWithDrafts(
         QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
         const std::function<std::optional<QString>()>& writeAll) override;
-    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
-                                          const std::vector<DraftListRow>& rows) override;
+    DraftsRecoveryChoice AskRecoverDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows) override;
 };

@@ -109,6 +109,7 @@ public:
         const std::function<std::optional<QString>()>& writeAll) = 0;
     // At start, the drafts an ended run left (its draft, the face it began from and the face on
     // disk now, each at 1x): "복구" (the default, Enter) or "버리기".
-    virtual DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
-                                                  const std::vector<DraftListRow>& rows) = 0;
+    // `rows` makes the list (with its pictures) when it is to be shown.
+    virtual DraftsRecoveryChoice AskRecoverDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows) = 0;
 };

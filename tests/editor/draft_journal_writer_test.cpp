@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,141 @@ TEST_F(DraftJournalWriterTest, ARunThatEndsWithDraftsLeavesThemForTheNextStartOn
     EXPECT_EQ(Names().size(), 2u);
     EXPECT_EQ(JournalAt(writer.JournalPath()).size(), 2u);
     EXPECT_TRUE(DraftRecovery::Find(Folder(), m_openFiles).IsEmpty());
+}
+
+// The drafts `drafts` holds, as a journal holds them (by face file and id).
+std::vector<JournalEntry> EntriesIn(const DraftStore& drafts) {
+    std::vector<JournalEntry> entries;
+    for (const Draft* draft : drafts.All()) {
+        entries.push_back({draft->key.facePath, draft->key.id, draft->base, draft->picture});
+    }
+    return entries;
+}
+
+std::vector<JournalEntry> ById(std::vector<JournalEntry> entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const JournalEntry& a, const JournalEntry& b) { return a.id < b.id; });
+    return entries;
+}
+
+TEST_F(DraftJournalWriterTest, RestoredDraftsAreOnDiskInThisRunsJournalBeforeTheEndedOneGoes) {
+    const std::string faceFile = WriteFaceFile("KAODATA.MV", 4);
+    const auto entry = [&](int id, int pixel) {
+        return JournalEntry{faceFile, id, Record(static_cast<std::uint8_t>(id)),
+                            Drawn(Record(static_cast<std::uint8_t>(id)), pixel)};
+    };
+    JournalEntry asOnDisk{faceFile, 1, Record(1), {}};
+    DecodePlanarFace(asOnDisk.base, asOnDisk.picture);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<JournalEntry>> ended;
+        bool draftHeldBefore;
+        bool thisRunCannotWrite;
+        bool restored;
+        bool takenOver;  // the ended journal renamed, its bytes as they were
+    };
+    const std::vector<Case> cases = {
+        {"one journal", {{entry(2, 5), entry(4, 6)}}, false, false, true, true},
+        {"two journals", {{entry(2, 5)}, {entry(4, 6)}}, false, false, true, false},
+        {"a draft held already", {{entry(2, 5)}}, true, false, true, false},
+        {"a face twice", {{entry(2, 5), entry(2, 9)}}, false, false, true, false},
+        {"a draft equal to its face", {{entry(2, 5), asOnDisk}}, false, false, true, false},
+        {"this run's journal cannot be written",
+         {{entry(2, 5)}, {entry(4, 6)}},
+         false,
+         true,
+         false,
+         false},
+        {"nor renamed to", {{entry(2, 5)}}, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> endedPaths;
+        std::vector<std::string> endedBytes;
+        for (const std::vector<JournalEntry>& entries : c.ended) {
+            auto run = JournalRun::Begin(Folder());
+            ASSERT_TRUE(run.ok());
+            endedBytes.push_back(EncodeDraftJournal(entries));
+            ASSERT_TRUE(run.value().Write(endedBytes.back()));
+            endedPaths.push_back(run.value().JournalPath());
+        }
+        std::vector<JournalEntry> expected;
+        {
+            DraftStore drafts;
+            DraftJournalWriter writer(drafts, Folder());
+            if (c.draftHeldBefore) drafts.Put({faceFile, 3}, Drawn(Record(3), 7), Record(3));
+            if (c.thisRunCannotWrite) {
+                ASSERT_TRUE(platform::CreateFolders(writer.JournalPath()));
+            }
+            DraftRecovery recovery = DraftRecovery::Find(Folder(), m_openFiles);
+            EXPECT_EQ(recovery.RestoreAndTakeOver(drafts, writer), c.restored);
+            for (std::size_t i = 0; i < endedPaths.size(); ++i) {
+                // Removed only once this run's journal holds the drafts; else untouched.
+                EXPECT_EQ(platform::EntryExists(endedPaths[i]), !c.restored) << endedPaths[i];
+                if (!c.restored) {
+                    EXPECT_EQ(platform::ReadWholeFile(endedPaths[i], 1 << 20).value(),
+                              endedBytes[i]);
+                }
+            }
+            if (c.restored) {
+                EXPECT_EQ(ById(JournalAt(writer.JournalPath())), ById(EntriesIn(drafts)));
+                if (c.takenOver) {
+                    EXPECT_EQ(platform::ReadWholeFile(writer.JournalPath(), 1 << 20).value(),
+                              endedBytes.front());
+                }
+                // Only this run's journal and lock are left.
+                EXPECT_EQ(Names().size(), 2u);
+                expected = EntriesIn(drafts);
+            } else {
+                for (const auto& entries : c.ended) {
+                    expected.insert(expected.end(), entries.begin(), entries.end());
+                }
+            }
+            // The run is stopped here, without a clean end.
+        }
+        // The next start finds what this run held, or else what the ended runs held.
+        DraftRecovery next = DraftRecovery::Find(Folder(), m_openFiles);
+        std::vector<JournalEntry> found;
+        for (const FoundDraft& draft : next.Drafts()) found.push_back(draft.entry);
+        EXPECT_EQ(ById(found), ById(expected));
+        next.RemoveJournals();
+        std::filesystem::remove_all(Folder());
+    }
+}
+
+TEST_F(DraftJournalWriterTest, EachDraftFoundIsComparedWithWhatItsFaceFileHoldsNow) {
+    const std::string faceFile = WriteFaceFile("KAODATA.MV", 4);
+    std::vector<std::uint8_t> changed = test::ReadAllBytes(faceFile);
+    changed[3 * kPlanarFaceBytes + 1] ^= 0x0F;
+    const std::vector<JournalEntry> entries = {
+        {faceFile, 2, Record(2), Drawn(Record(2), 1)},
+        {faceFile, 4, Record(4), Drawn(Record(4), 2)},
+        {faceFile, 9, Record(9), Drawn(Record(9), 3)},
+        {m_temp.file("KAOEX.MV"), 1, Record(1), Drawn(Record(1), 4)}};
+    {
+        auto run = JournalRun::Begin(Folder());
+        ASSERT_TRUE(run.ok());
+        ASSERT_TRUE(run.value().Write(EncodeDraftJournal(entries)));
+    }
+    test::WriteAllBytes(faceFile, changed);
+
+    const DraftRecovery recovery = DraftRecovery::Find(Folder(), m_openFiles);
+    const std::vector<FoundDraft> found = recovery.Drafts();
+    ASSERT_EQ(found.size(), 4u);
+    for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].entry, entries[i]) << i;
+    // As the draft began; changed by another program; past the file's end; no such file.
+    ASSERT_NE(found[0].onDisk, nullptr);
+    EXPECT_EQ(*found[0].onDisk, Record(2));
+    EXPECT_FALSE(found[0].ChangedOnDisk());
+    ASSERT_NE(found[1].onDisk, nullptr);
+    PlanarFaceImage changedRecord{};
+    std::copy_n(changed.begin() + 3 * kPlanarFaceBytes, kPlanarFaceBytes, changedRecord.begin());
+    EXPECT_EQ(*found[1].onDisk, changedRecord);
+    EXPECT_TRUE(found[1].ChangedOnDisk());
+    EXPECT_EQ(found[2].onDisk, nullptr);
+    EXPECT_TRUE(found[2].ChangedOnDisk());
+    EXPECT_EQ(found[3].onDisk, nullptr);
+    EXPECT_TRUE(found[3].ChangedOnDisk());
 }
 
 TEST_F(DraftJournalWriterTest, ADamagedJournalIsRefusedAndKeptAside) {

@@ -52,13 +52,32 @@ std::function<void(std::string&)> Resealed(std::size_t at, std::uint32_t value) 
     };
 }
 
+// Read as a file is: fed in pieces of `pieceBytes`.
+Result<std::vector<JournalEntry>, JournalReadError> DecodeInPieces(std::string_view bytes,
+                                                                   std::size_t pieceBytes) {
+    DraftJournalDecoder decoder;
+    for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) {
+        decoder.Feed(bytes.substr(at, pieceBytes));
+    }
+    return decoder.Finish();
+}
+
+// Pieces that split every part of a journal somewhere, and one larger than most journals.
+constexpr std::size_t kPieceSizes[] = {1, 3, 7, 1000, 4099, 1 << 20};
+
 TEST(DraftJournalFormatTest, EntriesComeBackAsTheyWereWritten) {
     for (const std::vector<JournalEntry>& entries :
          {std::vector<JournalEntry>{}, TwoEntries(),
           std::vector<JournalEntry>{Entry(std::string(kMaxJournalPathBytes, 'p'), 1, 7)}}) {
-        const auto read = DecodeDraftJournal(EncodeDraftJournal(entries));
+        const std::string bytes = EncodeDraftJournal(entries);
+        const auto read = DecodeDraftJournal(bytes);
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.value(), entries);
+        for (const std::size_t pieceBytes : kPieceSizes) {
+            const auto inPieces = DecodeInPieces(bytes, pieceBytes);
+            ASSERT_TRUE(inPieces.ok()) << pieceBytes;
+            EXPECT_EQ(inPieces.value(), entries) << pieceBytes;
+        }
     }
     // The checksum is the common CRC-32.
     EXPECT_EQ(JournalChecksum("123456789"), 0xCBF43926u);
@@ -81,6 +100,11 @@ TEST(DraftJournalFormatTest, DamagedBytesAreRefusedWhole) {
         {"one bit flipped", [](std::string& b) { b[5000] ^= 0x10; }, JournalReadError::Damaged},
         {"cut short", [](std::string& b) { b.resize(b.size() - 100); }, JournalReadError::Damaged},
         {"cut to its header", [](std::string& b) { b.resize(14); }, JournalReadError::Damaged},
+        {"cut in its magic", [](std::string& b) { b.resize(5); }, JournalReadError::NotAJournal},
+        {"cut in its version", [](std::string& b) { b.resize(10); },
+         JournalReadError::UnsupportedVersion},
+        {"cut before its checksum", [](std::string& b) { b.resize(b.size() - 4); },
+         JournalReadError::Damaged},
         {"byte appended", [](std::string& b) { b.push_back('\0'); }, JournalReadError::Damaged},
         {"count too high", Resealed(12, 3), JournalReadError::Damaged},
         {"count huge", Resealed(12, 0xFFFFFFFFu), JournalReadError::Damaged},
@@ -102,6 +126,11 @@ TEST(DraftJournalFormatTest, DamagedBytesAreRefusedWhole) {
         const auto read = DecodeDraftJournal(bytes);
         ASSERT_FALSE(read.ok()) << c.what;
         EXPECT_EQ(read.error(), c.expected) << c.what;
+        for (const std::size_t pieceBytes : kPieceSizes) {
+            const auto inPieces = DecodeInPieces(bytes, pieceBytes);
+            ASSERT_FALSE(inPieces.ok()) << c.what << ", pieces of " << pieceBytes;
+            EXPECT_EQ(inPieces.error(), c.expected) << c.what << ", pieces of " << pieceBytes;
+        }
     }
 }
 

@@ -162,6 +162,22 @@ TEST(PlatformFiles, ReadWholeFileTellsMissingUnreadableAndTooLarge) {
     EXPECT_EQ(platform::ReadWholeFile(path, 99).error(), platform::FileReadError::TooLarge);
     test::WriteText(path, "");
     EXPECT_EQ(platform::ReadWholeFile(path, 0).value(), "");
+
+    // Longer than one read, and a size the system gives wrong: every byte, no more.
+    std::string large(200 * 1024 + 7, 'a');
+    for (std::size_t i = 0; i < large.size(); i += 4093) large[i] = static_cast<char>('b' + i % 20);
+    test::WriteText(path, large);
+    EXPECT_EQ(platform::ReadWholeFile(path, large.size()).value(), large);
+    EXPECT_EQ(platform::ReadWholeFile(path, large.size() - 1).error(),
+              platform::FileReadError::TooLarge);
+#ifndef _WIN32
+    // The system says 0 bytes for this file, which has more.
+    ASSERT_EQ(platform::StatusOfEntry("/proc/self/status").size, 0u);
+    const auto status = platform::ReadWholeFile("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(status.ok());
+    EXPECT_TRUE(status.value().starts_with("Name:"));
+    EXPECT_NE(status.value().find("\nPid:"), std::string::npos);
+#endif
 }
 
 #ifdef _WIN32

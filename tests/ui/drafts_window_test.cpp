@@ -304,8 +304,12 @@ TEST_F(DraftsWindowTest, AtStartTheDraftsOfAnEndedRunComeBackOrGoAsTheUserSays) 
             EXPECT_EQ(drafts.Find(Key(3))->base, RecordIn(m_file, 3));
             EXPECT_FALSE(drafts.Find(Key(3))->conflicting);
             EXPECT_TRUE(drafts.Find(Key(5))->conflicting);
-            // This run's journal holds them now.
+            // This run's journal holds them now: the ended run's, taken over as it was.
             EXPECT_EQ(JournalsIn(JournalFolder()).size(), 1u);
+            EXPECT_EQ(
+                marvkao::platform::ReadWholeFile(Editor().DraftJournal().JournalPath(), 1 << 20)
+                    .value(),
+                journalBytes);
         } else {
             EXPECT_TRUE(drafts.IsEmpty());
             EXPECT_EQ(JournalsIn(JournalFolder()).size(), c.journalKept ? 1u : 0u);

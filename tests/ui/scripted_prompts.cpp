@@ -118,9 +118,9 @@ DraftsCloseChoice ScriptedPrompts::AskCloseWithDrafts(
     return DraftsCloseChoice::Cancel;
 }
 
-DraftsRecoveryChoice ScriptedPrompts::AskRecoverDrafts(QWidget* owner,
-                                                       const std::vector<DraftListRow>& rows) {
-    recoveryRows.push_back(rows);
+DraftsRecoveryChoice ScriptedPrompts::AskRecoverDrafts(
+    QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows) {
+    recoveryRows.push_back(rows());
     if (realDraftWindows) return QtUserPrompts().AskRecoverDrafts(owner, rows);
     if (recoveryAnswers.empty()) return DraftsRecoveryChoice::Later;
     const DraftsRecoveryChoice answer = recoveryAnswers.front();

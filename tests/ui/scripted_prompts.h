@@ -47,8 +47,8 @@ public:
         QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
         const std::function<std::optional<QString>()>& writeAll) override;
     // The next of `recoveryAnswers` (Later when none is left).
-    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
-                                          const std::vector<DraftListRow>& rows) override;
+    DraftsRecoveryChoice AskRecoverDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows) override;
 
     // The texts of the messages shown so far, in order.
     std::vector<QString> MessageTexts() const;

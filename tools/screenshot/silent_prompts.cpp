@@ -61,7 +61,8 @@ DraftsCloseChoice SilentPrompts::AskCloseWithDrafts(
     return DraftsCloseChoice::Cancel;
 }
 
-DraftsRecoveryChoice SilentPrompts::AskRecoverDrafts(QWidget*, const std::vector<DraftListRow>&) {
+DraftsRecoveryChoice SilentPrompts::AskRecoverDrafts(
+    QWidget*, const std::function<std::vector<DraftListRow>()>&) {
     ++m_nQuestions;
     return DraftsRecoveryChoice::Later;
 }

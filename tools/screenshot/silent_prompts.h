@@ -29,8 +29,8 @@ public:
     DraftsCloseChoice AskCloseWithDrafts(
         QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows,
         const std::function<std::optional<QString>()>& writeAll) override;
-    DraftsRecoveryChoice AskRecoverDrafts(QWidget* owner,
-                                          const std::vector<DraftListRow>& rows) override;
+    DraftsRecoveryChoice AskRecoverDrafts(
+        QWidget* owner, const std::function<std::vector<DraftListRow>()>& rows) override;
 
     // Messages and questions so far, for a caller that wants to know the run went unasked.
     int MessageCount() const { return m_nMessages; }
