@@ -120,6 +120,31 @@ TEST_F(PainterTest, OnePixelChangeRepaintsOnlyItsBlock) {
     EXPECT_EQ(recorder.Painted().boundingRect(), block);
 }
 
+TEST_F(PainterTest, StrokeRepaintsOnlyThePixelsItChanges) {
+    // Each move of a stroke names the pixel it came from too, and pixels 13 ... 15 already have
+    // the stroke's colour: none of those is repainted.
+    marvkao::IndexedFaceImage face = FilledFace(0);
+    for (int x = 13; x <= 15; ++x) PixelOf(face, x, 20) = 7;
+    ShowFace(face);
+    OpenWindow();
+    PainterCanvas& canvas = Window().Canvas();
+    PaintRecorder recorder(canvas);
+    Settle();
+    recorder.Clear();
+    std::vector<QPoint> points;
+    for (int x = 10; x <= 18; ++x) points.emplace_back(x, 20);
+    Stroke(points);
+    Settle();
+    for (int x = 10; x <= 18; ++x) ASSERT_EQ(PixelOf(Picture(), x, 20), 7) << x;
+    const QRegion changed = QRegion(canvas.WidgetRectOf(QRect(10, 20, 3, 1))) +
+                            QRegion(canvas.WidgetRectOf(QRect(16, 20, 3, 1)));
+    EXPECT_EQ(recorder.Painted(), changed);
+    const QImage grab = Grab(canvas);
+    for (int x = 10; x <= 18; ++x) {
+        EXPECT_EQ(BlockPixel(grab, canvas.Zoom(), {x, 20}), FaceColour(7).rgb()) << x;
+    }
+}
+
 TEST_F(PainterTest, CompareShowsTheBackupAndMarksWhatDiffers) {
     const IndexedFaceImage backup = FilledFace(2);
     const IndexedFaceImage stored = FilledFace(0);
