@@ -28,6 +28,12 @@ paint::ColourSlot SlotOf(Qt::MouseButton button) {
     return button == Qt::RightButton ? paint::ColourSlot::Secondary : paint::ColourSlot::Primary;
 }
 
+// `value` / `divisor` rounded down (towards minus infinity); `divisor` is positive.
+int FloorDivision(int value, int divisor) {
+    const int quotient = value / divisor;
+    return value % divisor < 0 ? quotient - 1 : quotient;
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(paint::FacePaintDocument& document, paint::FacePainter& painter,
@@ -131,8 +137,18 @@ qreal PainterCanvas::Ratio() const {
 
 QRect PainterCanvas::WidgetRectOf(QRect facePixels) const {
     const qreal ratio = Ratio();
-    const auto down = [&](int device) { return static_cast<int>(std::floor(device / ratio)); };
-    const auto up = [&](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+    // A stroke asks this for every pixel it draws: at a whole screen scale (1, 2 ...) in
+    // integers, which gives the same and spares the divisions of floating-point numbers.
+    const int wholeRatio = static_cast<int>(ratio);
+    const bool whole = wholeRatio >= 1 && wholeRatio == ratio;
+    const auto down = [&](int device) {
+        return whole ? FloorDivision(device, wholeRatio)
+                     : static_cast<int>(std::floor(device / ratio));
+    };
+    const auto up = [&](int device) {
+        return whole ? -FloorDivision(-device, wholeRatio)
+                     : static_cast<int>(std::ceil(device / ratio));
+    };
     const QPoint topLeft(down(facePixels.left() * m_zoom), down(facePixels.top() * m_zoom));
     const QPoint bottomRight(up((facePixels.right() + 1) * m_zoom),
                              up((facePixels.bottom() + 1) * m_zoom));

@@ -4,7 +4,9 @@
 // the same size: on the canvas at several zooms, in the previews, and in the grabbed window.
 
 #include <QImage>
+#include <QRegion>
 #include <cmath>
+#include <vector>
 
 #include "demo/demo_faces.h"
 #include "painter_fixture.h"
@@ -65,6 +67,34 @@ TEST_F(PainterTest, FacePixelsAreWholeUniformBlocks) {
             ShowsUniformBlocks(DevicePixels(preview), QPoint(0, 0), preview.BlockSize(), face))
             << scale << "x preview";
     }
+}
+
+// A stroke asks the canvas to repaint only what it changed, and that area covers every device
+// pixel of each changed block: at an odd zoom a block's edges fall inside logical pixels at the
+// scales above 1.
+TEST_F(PainterTest, StrokeRepaintsTheBlocksItChangesWhole) {
+    ShowFace(FilledFace(0));
+    OpenWindow();
+    auto& canvas = Window().Canvas();
+    constexpr int kZoom = 5;
+    canvas.SetZoom(kZoom);
+    Settle();
+    PaintRecorder recorder(canvas);
+    const std::vector<QPoint> points{{3, 7}, {4, 7}, {5, 8}, {6, 9}};
+    Stroke(points);
+    Settle();
+    const double ratio = canvas.devicePixelRatioF();
+    const auto down = [&](int device) { return static_cast<int>(std::floor(device / ratio)); };
+    const auto up = [&](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+    for (const QPoint& point : points) {
+        ASSERT_EQ(PixelOf(Picture(), point.x(), point.y()), 7);
+        const QRect block(point * kZoom, QSize(kZoom, kZoom));
+        const QRect logical(QPoint(down(block.left()), down(block.top())),
+                            QPoint(up(block.right() + 1) - 1, up(block.bottom() + 1) - 1));
+        EXPECT_TRUE(QRegion(logical).subtracted(recorder.Painted()).isEmpty())
+            << "block (" << point.x() << ", " << point.y() << ") not repainted whole";
+    }
+    EXPECT_FALSE(recorder.Painted().contains(canvas.WidgetRectOf(QRect(20, 20, 1, 1))));
 }
 
 // The window as it is composed: the canvas sits at a place of its own in the window, which at

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QScrollArea>
 #include <QTest>
@@ -24,23 +23,6 @@ using marvkao::painter::FaceColour;
 using marvkao::painter::PainterCanvas;
 
 namespace {
-
-// Collects the areas a widget is asked to paint.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion Painted() const { return m_painted; }
-    void Clear() { m_painted = QRegion(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) m_painted += static_cast<QPaintEvent*>(event)->region();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QRegion m_painted;
-};
 
 QImage Grab(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
