@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
 
 #include "editor/painter/face_painter.h"
 #include "painter_fixture.h"
@@ -181,6 +182,42 @@ TEST_F(PainterTest, StatusShowsColourAndPositionUnderTheMouse) {
     EXPECT_TRUE(Window().StatusText().contains(QStringLiteral("(5, 6)")));
     MoveTo({63, 79});
     EXPECT_TRUE(Window().StatusText().contains(QStringLiteral("(63, 79)")));
+}
+
+// The palette counts the pixels a change touched again, not the whole face: after strokes,
+// undo, redo and another face its counts are those of the picture, and a stroke repaints only
+// the counts it changed.
+TEST_F(PainterTest, PaletteCountsFollowEveryChange) {
+    IndexedFaceImage face = FilledFace(0);
+    for (int x = 0; x < 64; ++x) PixelOf(face, x, 30) = static_cast<std::uint8_t>(x % 8);
+    ShowFace(face);
+    OpenWindow();
+    auto& palette = Window().Palette();
+    const auto countsMatch = [&](const char* after) {
+        std::array<int, 8> counts{};
+        for (const std::uint8_t pixel : Picture()) ++counts.at(pixel);
+        for (int index = 0; index < 8; ++index) {
+            EXPECT_EQ(palette.PixelCount(index), counts.at(static_cast<std::size_t>(index)))
+                << "colour " << index << " after " << after;
+        }
+    };
+    Settle();
+    PaintRecorder paints(palette);
+    Stroke({{2, 29}, {2, 30}, {3, 30}, {3, 31}});  // over colours 0, 2 and 3
+    Settle();
+    countsMatch("a stroke");
+    EXPECT_FALSE(paints.Painted().intersects(palette.SwatchRect(5)));
+    Window().Painter().SetMirror(true);
+    Stroke({{10, 30}, {12, 30}});
+    countsMatch("a mirrored stroke");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    countsMatch("undo");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    countsMatch("redo");
+    ShowFace(FilledFace(4), 2);
+    countsMatch("another face");
+    ShowFace(face, 1);
+    countsMatch("the first face again");
 }
 
 TEST_F(PainterTest, PaletteAndNumberKeysPickColours) {
