@@ -96,6 +96,9 @@ void FacePaintDocument::UpdateModified() {
 }
 
 void FacePaintDocument::SetPicture(const IndexedFaceImage& picture) {
+    // The end of a stroke shows the picture its moves already showed, twice (recorded, then
+    // followed from the drafts): one comparison of the whole, not one per row.
+    if (picture == m_picture) return;
     const QRect changed = DifferingArea(m_picture, picture);
     m_picture = picture;
     if (!changed.isEmpty()) emit pictureChanged(changed);
