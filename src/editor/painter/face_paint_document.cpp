@@ -51,9 +51,12 @@ void FacePaintDocument::FollowDraft(const DraftKey& key) {
 }
 
 void FacePaintDocument::ShowStroke(const IndexedFaceImage& picture, QRect changed) {
-    changed = changed.intersected(FaceArea());
+    // A move of a stroke names the pixels it may have drawn on (the pencil: the pixel it came
+    // from too); only those that really changed are announced, so that a view repaints each
+    // pixel of a stroke once and its repaint area grows by whole new blocks.
+    changed = DifferingArea(m_picture, picture, changed);
     if (changed.isEmpty()) return;
-    // Only the rows that may differ are copied: a stroke changes a few pixels at a time.
+    // Only the rows that differ are copied: a stroke changes a few pixels at a time.
     const auto first = static_cast<std::ptrdiff_t>(changed.top() * kFaceWidth);
     const auto end = static_cast<std::ptrdiff_t>((changed.bottom() + 1) * kFaceWidth);
     std::copy(picture.begin() + first, picture.begin() + end, m_picture.begin() + first);
@@ -93,6 +96,9 @@ void FacePaintDocument::UpdateModified() {
 }
 
 void FacePaintDocument::SetPicture(const IndexedFaceImage& picture) {
+    // The end of a stroke shows the picture its moves already showed, twice (recorded, then
+    // followed from the drafts): one comparison of the whole, not one per row.
+    if (picture == m_picture) return;
     const QRect changed = DifferingArea(m_picture, picture);
     m_picture = picture;
     if (!changed.isEmpty()) emit pictureChanged(changed);

@@ -54,7 +54,6 @@ void Stamp(IndexedFaceImage& face, QPoint point, std::uint8_t colour, QRect brus
 }
 
 std::vector<QPoint> LinePoints(QPoint from, QPoint to) {
-    std::vector<QPoint> points;
     // Mouse positions far off the face are brought near it first, so the walk stays short.
     const auto clampNear = [](QPoint p) {
         return QPoint(std::clamp(p.x(), -4 * kFaceWidth, 5 * kFaceWidth),
@@ -67,6 +66,8 @@ std::vector<QPoint> LinePoints(QPoint from, QPoint to) {
     const int stepX = current.x() < end.x() ? 1 : -1;
     const int stepY = current.y() < end.y() ? 1 : -1;
     int error = dx + dy;
+    std::vector<QPoint> points;
+    points.reserve(static_cast<std::size_t>(std::max(dx, -dy)) + 1);
     while (true) {
         points.push_back(current);
         if (current == end) break;
@@ -222,15 +223,14 @@ void ShiftWrapped(IndexedFaceImage& face, QRect area, int dx, int dy) {
     }
 }
 
-QRect DifferingArea(const IndexedFaceImage& a, const IndexedFaceImage& b) {
+QRect DifferingArea(const IndexedFaceImage& a, const IndexedFaceImage& b, QRect area) {
+    area = area.intersected(FaceArea());
     int left = kFaceWidth, right = -1, top = kFaceHeight, bottom = -1;
-    for (int y = 0; y < kFaceHeight; ++y) {
-        const auto rowStart = static_cast<std::ptrdiff_t>(IndexOf(0, y));
-        if (std::equal(a.begin() + rowStart, a.begin() + rowStart + kFaceWidth,
-                       b.begin() + rowStart)) {
-            continue;
-        }
-        for (int x = 0; x < kFaceWidth; ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto rowStart = static_cast<std::ptrdiff_t>(IndexOf(area.left(), y));
+        const auto rowEnd = rowStart + area.width();
+        if (std::equal(a.begin() + rowStart, a.begin() + rowEnd, b.begin() + rowStart)) continue;
+        for (int x = area.left(); x <= area.right(); ++x) {
             if (a[IndexOf(x, y)] == b[IndexOf(x, y)]) continue;
             left = std::min(left, x);
             right = std::max(right, x);

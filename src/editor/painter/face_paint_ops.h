@@ -75,7 +75,8 @@ void FlipVertical(IndexedFaceImage& face, QRect area);
 // Moves the pixels of `area` by (dx, dy); what leaves one side comes back on the other.
 void ShiftWrapped(IndexedFaceImage& face, QRect area, int dx, int dy);
 
-// The smallest rectangle that holds every pixel in which `a` and `b` differ; empty when equal.
-QRect DifferingArea(const IndexedFaceImage& a, const IndexedFaceImage& b);
+// The smallest rectangle that holds every pixel inside `area` (the whole face by default) in
+// which `a` and `b` differ; empty when they are equal there.
+QRect DifferingArea(const IndexedFaceImage& a, const IndexedFaceImage& b, QRect area = FaceArea());
 
 }  // namespace marvkao::paint

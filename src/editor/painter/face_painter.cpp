@@ -84,12 +84,10 @@ void FacePainter::SetSelection(std::optional<QRect> area) {
 
 QRect FacePainter::TargetArea() const { return m_selection.value_or(FaceArea()); }
 
-void FacePainter::DrawSymmetric(
-    IndexedFaceImage& face, const std::function<void(IndexedFaceImage&, PointMap)>& draw) const {
-    draw(face, Identity);
-    if (m_mirror) draw(face, MirroredPoint);
-    if (m_mirrorVertically) draw(face, MirroredPointVertically);
-    if (m_mirror && m_mirrorVertically) draw(face, MirroredBothWays);
+std::array<PointMap, 4> FacePainter::ImageMaps() const {
+    return {Identity, m_mirror ? MirroredPoint : nullptr,
+            m_mirrorVertically ? MirroredPointVertically : nullptr,
+            m_mirror && m_mirrorVertically ? MirroredBothWays : nullptr};
 }
 
 QRect FacePainter::MappedBrush(PointMap map) const {
@@ -101,13 +99,10 @@ QRect FacePainter::MappedBrush(PointMap map) const {
 QRect FacePainter::SymmetricArea(QPoint corner, QPoint otherCorner) const {
     const QRect shape = BrushShape(m_brushSize);
     const QRect area = shape.translated(corner) | shape.translated(otherCorner);
-    QRect all = area;
-    const auto addImage = [&](PointMap map) {
-        all |= RectBetween(map(area.topLeft()), map(area.bottomRight()));
-    };
-    if (m_mirror) addImage(MirroredPoint);
-    if (m_mirrorVertically) addImage(MirroredPointVertically);
-    if (m_mirror && m_mirrorVertically) addImage(MirroredBothWays);
+    QRect all;
+    for (const PointMap map : ImageMaps()) {
+        if (map != nullptr) all |= RectBetween(map(area.topLeft()), map(area.bottomRight()));
+    }
     return all;
 }
 

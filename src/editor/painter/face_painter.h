@@ -5,8 +5,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "editor/painter/face_clip.h"
@@ -55,10 +55,18 @@ public:
     QRect TargetArea() const;
 
     // For the tools: the document drawn on; `draw(face, map)` once, and again for each mirror
-    // image (mirror on either axis).
+    // image (mirror on either axis). A template, so that a stroke's every pixel does not
+    // allocate a function object.
     FacePaintDocument& Document() const { return m_document; }
-    void DrawSymmetric(IndexedFaceImage& face,
-                       const std::function<void(IndexedFaceImage&, PointMap)>& draw) const;
+    template <typename Draw>
+    void DrawSymmetric(IndexedFaceImage& face, const Draw& draw) const {
+        for (const PointMap map : ImageMaps()) {
+            if (map != nullptr) draw(face, map);
+        }
+    }
+    // The maps of the images everything drawn lands in: the point itself first, then each
+    // mirror image that is on; null for those that are off.
+    std::array<PointMap, 4> ImageMaps() const;
     // The brush as it is put down in the image `map` makes.
     QRect MappedBrush(PointMap map) const;
     // The pixels a brush may cover between two corners, and their mirror images.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <array>
+#include <cmath>
 
 #include "editor/painter/face_paint_ops.h"
 #include "picture/palette_mapping.h"
@@ -23,6 +24,12 @@ const std::array<QColor, 8>& FaceColours() {
         return table;
     }();
     return colours;
+}
+
+// `value` / `divisor` rounded down (towards minus infinity); `divisor` is positive.
+int FloorDivision(int value, int divisor) {
+    const int quotient = value / divisor;
+    return value % divisor < 0 ? quotient - 1 : quotient;
 }
 
 }  // namespace
@@ -58,6 +65,32 @@ QRect FacePixelsIn(QRect deviceArea, int blockSize) {
     const QPoint first(deviceArea.left() / blockSize, deviceArea.top() / blockSize);
     const QPoint last(deviceArea.right() / blockSize, deviceArea.bottom() / blockSize);
     return QRect(first, last).intersected(paint::FaceArea());
+}
+
+QRect LogicalRectOfBlocks(QRect facePixels, int blockSize, qreal ratio) {
+    // A stroke asks this for every pixel it draws: at a whole screen scale (1, 2 ...) in
+    // integers, which gives the same and spares the divisions of floating-point numbers.
+    const int wholeRatio = static_cast<int>(ratio);
+    const bool whole = wholeRatio >= 1 && wholeRatio == ratio;
+    const auto down = [&](int device) {
+        return whole ? FloorDivision(device, wholeRatio)
+                     : static_cast<int>(std::floor(device / ratio));
+    };
+    const auto up = [&](int device) {
+        return whole ? -FloorDivision(-device, wholeRatio)
+                     : static_cast<int>(std::ceil(device / ratio));
+    };
+    const QPoint topLeft(down(facePixels.left() * blockSize), down(facePixels.top() * blockSize));
+    const QPoint bottomRight(up((facePixels.right() + 1) * blockSize),
+                             up((facePixels.bottom() + 1) * blockSize));
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+QRect DeviceRectOf(QRect logical, qreal ratio) {
+    return QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                        static_cast<int>(std::floor(logical.top() * ratio))),
+                 QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
+                        static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1));
 }
 
 }  // namespace marvkao::painter

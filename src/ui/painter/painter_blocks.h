@@ -27,4 +27,10 @@ void PaintFaceBlocks(QPainter& painter, const IndexedFaceImage& face, int blockS
 // The face pixels that the device-pixel rectangle `deviceArea` touches (clipped to the face).
 QRect FacePixelsIn(QRect deviceArea, int blockSize);
 
+// The widget (logical) rectangle that covers the blocks of `facePixels`, `blockSize` device
+// pixels each, at the screen scale `ratio`, rounded outwards.
+QRect LogicalRectOfBlocks(QRect facePixels, int blockSize, qreal ratio);
+// The device pixels that the widget (logical) rectangle `logical` touches at `ratio`.
+QRect DeviceRectOf(QRect logical, qreal ratio);
+
 }  // namespace marvkao::painter

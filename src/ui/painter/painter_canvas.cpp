@@ -130,13 +130,7 @@ qreal PainterCanvas::Ratio() const {
 }
 
 QRect PainterCanvas::WidgetRectOf(QRect facePixels) const {
-    const qreal ratio = Ratio();
-    const auto down = [&](int device) { return static_cast<int>(std::floor(device / ratio)); };
-    const auto up = [&](int device) { return static_cast<int>(std::ceil(device / ratio)); };
-    const QPoint topLeft(down(facePixels.left() * m_zoom), down(facePixels.top() * m_zoom));
-    const QPoint bottomRight(up((facePixels.right() + 1) * m_zoom),
-                             up((facePixels.bottom() + 1) * m_zoom));
-    return QRect(topLeft, bottomRight - QPoint(1, 1));
+    return LogicalRectOfBlocks(facePixels, m_zoom, Ratio());
 }
 
 QSize PainterCanvas::sizeHint() const {
@@ -154,11 +148,7 @@ void PainterCanvas::paintEvent(QPaintEvent* event) {
     const QRect faceDevice(0, 0, kFaceWidth * m_zoom, kFaceHeight * m_zoom);
     // Each rectangle of the area asked for on its own: a stroke asks for many small ones.
     for (const QRect& logical : event->region()) {
-        const QRect deviceArea(
-            QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
-                   static_cast<int>(std::floor(logical.top() * ratio))),
-            QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
-                   static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1));
+        const QRect deviceArea = DeviceRectOf(logical, ratio);
         // Past the face (a rounded-up widget size): the window's background.
         if (!faceDevice.contains(deviceArea)) {
             for (const QRect& outside : QRegion(deviceArea).subtracted(QRegion(faceDevice))) {

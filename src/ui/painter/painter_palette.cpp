@@ -2,9 +2,11 @@
 #include "ui/painter/painter_palette.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "editor/painter/face_paint_document.h"
+#include "editor/painter/face_paint_ops.h"
 #include "editor/painter/face_painter.h"
 #include "ui/painter/painter_blocks.h"
 
@@ -30,7 +32,7 @@ PainterPalette::PainterPalette(paint::FacePainter& painter, QWidget* parent)
         update();
     });
     paint::FacePaintDocument& document = m_painter.Document();
-    connect(&document, &paint::FacePaintDocument::pictureChanged, this, &PainterPalette::Recount);
+    connect(&document, &paint::FacePaintDocument::pictureChanged, this, &PainterPalette::RecountIn);
     connect(&document, &paint::FacePaintDocument::faceChanged, this, &PainterPalette::Recount);
     Recount();
 }
@@ -57,14 +59,39 @@ QString PainterPalette::ColourName(int index) {
 }
 
 void PainterPalette::Recount() {
+    m_counted = m_painter.Document().Picture();
     std::array<int, kColourCount> counts{};
-    for (const std::uint8_t pixel : m_painter.Document().Picture()) {
+    for (const std::uint8_t pixel : m_counted) {
         if (pixel < kColourCount) ++counts[pixel];
     }
+    ShowCounts(counts);
+}
+
+void PainterPalette::RecountIn(QRect facePixels) {
+    const IndexedFaceImage& picture = m_painter.Document().Picture();
+    const QRect area = facePixels.intersected(paint::FaceArea());
+    std::array<int, kColourCount> counts = m_counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const auto index = static_cast<std::size_t>(y * kFaceWidth + x);
+            std::uint8_t& counted = m_counted[index];
+            if (counted == picture[index]) continue;
+            if (counted < kColourCount) --counts[counted];
+            counted = picture[index];
+            if (counted < kColourCount) ++counts[counted];
+        }
+    }
+    ShowCounts(counts);
+}
+
+void PainterPalette::ShowCounts(const std::array<int, kColourCount>& counts) {
     if (counts == m_counts) return;
+    for (int index = 0; index < kColourCount; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (counts[at] != m_counts[at]) update(CountRect(index));
+    }
     m_counts = counts;
     NameSwatches();
-    update();
 }
 
 void PainterPalette::NameSwatches() {
@@ -81,6 +108,12 @@ void PainterPalette::NameSwatches() {
 
 int PainterPalette::CountHeight() const { return fontMetrics().height(); }
 
+QRect PainterPalette::CountRect(int index) const {
+    const QRect swatch = SwatchRect(index);
+    return QRect(swatch.left() - kGap / 2, swatch.bottom() + 1, swatch.width() + kGap,
+                 CountHeight());
+}
+
 QRect PainterPalette::SwatchRect(int index) const {
     return QRect(kGap + index * (kSwatchSize + kGap), kGap, kSwatchSize, kSwatchSize);
 }
@@ -90,12 +123,14 @@ QSize PainterPalette::sizeHint() const {
                  kSwatchSize + CountHeight() + 2 * kGap);
 }
 
-void PainterPalette::paintEvent(QPaintEvent*) {
+void PainterPalette::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int primary = m_painter.Colour(paint::ColourSlot::Primary);
     const int secondary = m_painter.Colour(paint::ColourSlot::Secondary);
     for (int index = 0; index < kColourCount; ++index) {
         const QRect swatch = SwatchRect(index);
+        // A stroke asks for the counts that changed only.
+        if (!event->rect().intersects(swatch | CountRect(index))) continue;
         painter.fillRect(swatch, FaceColour(static_cast<std::uint8_t>(index)));
         if (index == primary) {
             painter.setPen(QPen(Qt::black, 2));
@@ -110,9 +145,7 @@ void PainterPalette::paintEvent(QPaintEvent*) {
             painter.drawRect(dot);
         }
         painter.setPen(palette().color(QPalette::WindowText));
-        const QRect count(swatch.left() - kGap / 2, swatch.bottom() + 1, swatch.width() + kGap,
-                          CountHeight());
-        painter.drawText(count, Qt::AlignCenter, QString::number(PixelCount(index)));
+        painter.drawText(CountRect(index), Qt::AlignCenter, QString::number(PixelCount(index)));
     }
 }
 

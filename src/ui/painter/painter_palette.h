@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "facedata/face_image.h"
+
 namespace marvkao::paint {
 class FacePainter;
 }
@@ -38,12 +40,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Counts every pixel of the picture again (another face is shown).
     void Recount();
+    // Counts again only the pixels of `facePixels`, which a stroke changed: a move of the mouse
+    // costs a few pixels, not the whole face, and repaints only the counts that changed.
+    void RecountIn(QRect facePixels);
+    void ShowCounts(const std::array<int, kColourCount>& counts);
     void NameSwatches();
     int CountHeight() const;
+    // Where the count of colour `index` is written, under its swatch.
+    QRect CountRect(int index) const;
 
     paint::FacePainter& m_painter;
     std::array<int, kColourCount> m_counts{};
+    // The picture as last counted.
+    IndexedFaceImage m_counted{};
     std::array<QWidget*, kColourCount> m_swatches{};
 };
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/painter/painter_preview.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "editor/painter/face_paint_document.h"
-#include "editor/painter/face_paint_ops.h"
 #include "ui/painter/painter_blocks.h"
 
 namespace marvkao::painter {
@@ -15,8 +15,10 @@ PainterPreview::PainterPreview(paint::FacePaintDocument& document, int scale, QW
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(sizeHint());
-    connect(&m_document, &paint::FacePaintDocument::pictureChanged, this,
-            qOverload<>(&QWidget::update));
+    // Only the blocks that changed: a stroke changes a few pixels at every move of the mouse.
+    connect(&m_document, &paint::FacePaintDocument::pictureChanged, this, [this](QRect pixels) {
+        update(LogicalRectOfBlocks(pixels, BlockSize(), devicePixelRatioF()));
+    });
     connect(&m_document, &paint::FacePaintDocument::faceChanged, this,
             qOverload<>(&QWidget::update));
 }
@@ -32,12 +34,14 @@ QSize PainterPreview::sizeHint() const {
                  static_cast<int>(std::ceil(kFaceHeight * BlockSize() / ratio)));
 }
 
-void PainterPreview::paintEvent(QPaintEvent*) {
+void PainterPreview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     UseDevicePixels(painter, *this);
-    painter.fillRect(QRect(QPoint(0, 0), size() * devicePixelRatioF() + QSize(1, 1)),
-                     palette().window());
-    PaintFaceBlocks(painter, m_document.Picture(), BlockSize(), paint::FaceArea());
+    const QRect deviceArea = DeviceRectOf(event->rect(), devicePixelRatioF());
+    // The background shows past the face (a rounded-up widget size).
+    painter.fillRect(deviceArea, palette().window());
+    PaintFaceBlocks(painter, m_document.Picture(), BlockSize(),
+                    FacePixelsIn(deviceArea, BlockSize()));
 }
 
 }  // namespace marvkao::painter

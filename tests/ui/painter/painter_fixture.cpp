@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <cmath>
 
@@ -99,4 +100,9 @@ std::uint8_t& PixelOf(IndexedFaceImage& face, int x, int y) {
 
 std::uint8_t PixelOf(const IndexedFaceImage& face, int x, int y) {
     return face[static_cast<std::size_t>(y * marvkao::kFaceWidth + x)];
+}
+
+bool PaintRecorder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) m_painted += static_cast<QPaintEvent*>(event)->region();
+    return QObject::eventFilter(watched, event);
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -53,6 +55,20 @@ QPoint CanvasPointOf(const marvkao::painter::PainterCanvas& canvas, QPoint faceP
 void StrokeOn(marvkao::painter::PainterCanvas& canvas, const std::vector<QPoint>& facePoints,
               Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Collects the areas a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion Painted() const { return m_painted; }
+    void Clear() { m_painted = QRegion(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRegion m_painted;
+};
 
 // A face of one colour.
 marvkao::IndexedFaceImage FilledFace(std::uint8_t colour);

@@ -4,7 +4,9 @@
 // the same size: on the canvas at several zooms, in the previews, and in the grabbed window.
 
 #include <QImage>
+#include <QRegion>
 #include <cmath>
+#include <vector>
 
 #include "demo/demo_faces.h"
 #include "painter_fixture.h"
@@ -65,6 +67,53 @@ TEST_F(PainterTest, FacePixelsAreWholeUniformBlocks) {
             ShowsUniformBlocks(DevicePixels(preview), QPoint(0, 0), preview.BlockSize(), face))
             << scale << "x preview";
     }
+}
+
+// The blocks of `points`, `blockSize` device pixels each, lie wholly inside `painted`
+// (logical) at the widget's screen scale.
+testing::AssertionResult CoversBlocks(const QWidget& widget, const QRegion& painted, int blockSize,
+                                      const std::vector<QPoint>& points) {
+    const double ratio = widget.devicePixelRatioF();
+    const auto down = [&](int device) { return static_cast<int>(std::floor(device / ratio)); };
+    const auto up = [&](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+    for (const QPoint& point : points) {
+        const QRect block(point * blockSize, QSize(blockSize, blockSize));
+        const QRect logical(QPoint(down(block.left()), down(block.top())),
+                            QPoint(up(block.right() + 1) - 1, up(block.bottom() + 1) - 1));
+        if (!QRegion(logical).subtracted(painted).isEmpty()) {
+            return testing::AssertionFailure()
+                   << "block (" << point.x() << ", " << point.y() << ") not repainted whole";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// A stroke asks the canvas and the previews to repaint only what it changed, and that area
+// covers every device pixel of each changed block: at an odd block size a block's edges fall
+// inside logical pixels at the scales above 1.
+TEST_F(PainterTest, StrokeRepaintsTheBlocksItChangesWhole) {
+    ShowFace(FilledFace(0));
+    OpenWindow();
+    auto& canvas = Window().Canvas();
+    canvas.SetZoom(5);
+    Settle();
+    PaintRecorder canvasPaints(canvas);
+    PaintRecorder smallPaints(Window().Preview(1));
+    PaintRecorder largePaints(Window().Preview(2));
+    const std::vector<QPoint> points{{3, 7}, {4, 7}, {5, 8}, {6, 9}};
+    Stroke(points);
+    Settle();
+    for (const QPoint& point : points) ASSERT_EQ(PixelOf(Picture(), point.x(), point.y()), 7);
+    EXPECT_TRUE(CoversBlocks(canvas, canvasPaints.Painted(), 5, points)) << "canvas";
+    EXPECT_TRUE(CoversBlocks(Window().Preview(1), smallPaints.Painted(),
+                             Window().Preview(1).BlockSize(), points))
+        << "1x preview";
+    EXPECT_TRUE(CoversBlocks(Window().Preview(2), largePaints.Painted(),
+                             Window().Preview(2).BlockSize(), points))
+        << "2x preview";
+    // Far from the stroke nothing is repainted.
+    EXPECT_FALSE(canvasPaints.Painted().contains(canvas.WidgetRectOf(QRect(20, 20, 1, 1))));
+    EXPECT_FALSE(largePaints.Painted().contains(QPoint(60, 120)));
 }
 
 // The window as it is composed: the canvas sits at a place of its own in the window, which at

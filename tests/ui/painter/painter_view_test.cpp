@@ -4,11 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
 
 #include "editor/painter/face_painter.h"
 #include "painter_fixture.h"
@@ -24,23 +24,6 @@ using marvkao::painter::FaceColour;
 using marvkao::painter::PainterCanvas;
 
 namespace {
-
-// Collects the areas a widget is asked to paint.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion Painted() const { return m_painted; }
-    void Clear() { m_painted = QRegion(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) m_painted += static_cast<QPaintEvent*>(event)->region();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QRegion m_painted;
-};
 
 QImage Grab(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -120,6 +103,31 @@ TEST_F(PainterTest, OnePixelChangeRepaintsOnlyItsBlock) {
     EXPECT_EQ(recorder.Painted().boundingRect(), block);
 }
 
+TEST_F(PainterTest, StrokeRepaintsOnlyThePixelsItChanges) {
+    // Each move of a stroke names the pixel it came from too, and pixels 13 ... 15 already have
+    // the stroke's colour: none of those is repainted.
+    marvkao::IndexedFaceImage face = FilledFace(0);
+    for (int x = 13; x <= 15; ++x) PixelOf(face, x, 20) = 7;
+    ShowFace(face);
+    OpenWindow();
+    PainterCanvas& canvas = Window().Canvas();
+    PaintRecorder recorder(canvas);
+    Settle();
+    recorder.Clear();
+    std::vector<QPoint> points;
+    for (int x = 10; x <= 18; ++x) points.emplace_back(x, 20);
+    Stroke(points);
+    Settle();
+    for (int x = 10; x <= 18; ++x) ASSERT_EQ(PixelOf(Picture(), x, 20), 7) << x;
+    const QRegion changed = QRegion(canvas.WidgetRectOf(QRect(10, 20, 3, 1))) +
+                            QRegion(canvas.WidgetRectOf(QRect(16, 20, 3, 1)));
+    EXPECT_EQ(recorder.Painted(), changed);
+    const QImage grab = Grab(canvas);
+    for (int x = 10; x <= 18; ++x) {
+        EXPECT_EQ(BlockPixel(grab, canvas.Zoom(), {x, 20}), FaceColour(7).rgb()) << x;
+    }
+}
+
 TEST_F(PainterTest, CompareShowsTheBackupAndMarksWhatDiffers) {
     const IndexedFaceImage backup = FilledFace(2);
     const IndexedFaceImage stored = FilledFace(0);
@@ -174,6 +182,42 @@ TEST_F(PainterTest, StatusShowsColourAndPositionUnderTheMouse) {
     EXPECT_TRUE(Window().StatusText().contains(QStringLiteral("(5, 6)")));
     MoveTo({63, 79});
     EXPECT_TRUE(Window().StatusText().contains(QStringLiteral("(63, 79)")));
+}
+
+// The palette counts the pixels a change touched again, not the whole face: after strokes,
+// undo, redo and another face its counts are those of the picture, and a stroke repaints only
+// the counts it changed.
+TEST_F(PainterTest, PaletteCountsFollowEveryChange) {
+    IndexedFaceImage face = FilledFace(0);
+    for (int x = 0; x < 64; ++x) PixelOf(face, x, 30) = static_cast<std::uint8_t>(x % 8);
+    ShowFace(face);
+    OpenWindow();
+    auto& palette = Window().Palette();
+    const auto countsMatch = [&](const char* after) {
+        std::array<int, 8> counts{};
+        for (const std::uint8_t pixel : Picture()) ++counts.at(pixel);
+        for (int index = 0; index < 8; ++index) {
+            EXPECT_EQ(palette.PixelCount(index), counts.at(static_cast<std::size_t>(index)))
+                << "colour " << index << " after " << after;
+        }
+    };
+    Settle();
+    PaintRecorder paints(palette);
+    Stroke({{2, 29}, {2, 30}, {3, 30}, {3, 31}});  // over colours 0, 2 and 3
+    Settle();
+    countsMatch("a stroke");
+    EXPECT_FALSE(paints.Painted().intersects(palette.SwatchRect(5)));
+    Window().Painter().SetMirror(true);
+    Stroke({{10, 30}, {12, 30}});
+    countsMatch("a mirrored stroke");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    countsMatch("undo");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    countsMatch("redo");
+    ShowFace(FilledFace(4), 2);
+    countsMatch("another face");
+    ShowFace(face, 1);
+    countsMatch("the first face again");
 }
 
 TEST_F(PainterTest, PaletteAndNumberKeysPickColours) {
