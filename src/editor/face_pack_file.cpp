@@ -4,25 +4,20 @@
 #include <cerrno>
 
 #include "common/platform.h"
-#include "facedata/face_codec.h"
 #include "imageio/face_change_strip.h"
-#include "imageio/indexed_png.h"
 #include "imageio/save_file.h"
 #include "pack/pack_writer.h"
 
 namespace marvkao {
 
 QByteArray PackPreviewPng(const FacePack& pack) {
-    std::vector<FaceChange> changes;
+    std::vector<FaceRecordChange> changes;
     changes.reserve(std::min(pack.faces.size(), kPackPreviewFaces));
     for (const PackFace& face : pack.faces) {
         if (changes.size() == kPackPreviewFaces) break;
-        FaceChange change{face.id, {}, {}};
-        DecodePlanarFace(face.base, change.original);
-        DecodePlanarFace(face.next, change.current);
-        changes.push_back(change);
+        changes.push_back({&face.base, &face.next});
     }
-    return EncodeIndexedPng(RenderFaceChangeStrip(changes));
+    return FaceChangeStripPng(changes);
 }
 
 Status<PackSaveError> SaveFacePackFile(const FacePack& pack, const std::string& path) {

@@ -3,9 +3,9 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace marvkao {
@@ -49,10 +49,10 @@ qsizetype BeginChunk(QByteArray& out, const char (&type)[5]) {
     return start;
 }
 
-void AppendHeader(QByteArray& out, const QImage& image) {
+void AppendHeader(QByteArray& out, int width, int height) {
     const qsizetype start = BeginChunk(out, "IHDR");
-    AppendBigEndian(out, static_cast<std::uint32_t>(image.width()));
-    AppendBigEndian(out, static_cast<std::uint32_t>(image.height()));
+    AppendBigEndian(out, static_cast<std::uint32_t>(width));
+    AppendBigEndian(out, static_cast<std::uint32_t>(height));
     constexpr char kDepthTypeAndMethods[] = {8, 3, 0, 0, 0};  // 8 bits, palette, deflate, ...
     out.append(kDepthTypeAndMethods, sizeof kDepthTypeAndMethods);
     EndChunk(out, start);
@@ -68,29 +68,33 @@ void AppendPalette(QByteArray& out, const QList<QRgb>& colours) {
     EndChunk(out, start);
 }
 
-// Deflates the rows of `image`, each after its filter byte, straight into `out`, made large
-// enough for the whole stream and the chunks that follow at once; false when zlib fails.
-bool AppendImageData(QByteArray& out, const QImage& image) {
+// Deflates the rows, each after its filter byte, straight into `out`, made large enough for the
+// whole stream and the chunks that follow at once; false when zlib fails.
+bool AppendImageData(QByteArray& out, int width, int height, const IndexedRowSource& rows) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE) != Z_OK) {
+    constexpr int kMemoryLevel = 8;  // zlib's default
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, kMemoryLevel, Z_RLE) != Z_OK) {
         return false;
     }
-    const uLong rawBytes =
-        static_cast<uLong>(image.width() + 1) * static_cast<uLong>(image.height());
+    const uLong rawBytes = static_cast<uLong>(width + 1) * static_cast<uLong>(height);
     const uLong room = deflateBound(&stream, rawBytes);
+    if (room > std::numeric_limits<uInt>::max() - 2 * kChunkFrame) {
+        deflateEnd(&stream);
+        return false;
+    }
     const qsizetype start = BeginChunk(out, "IDAT");
     const qsizetype data = out.size();
     out.reserve(data + static_cast<qsizetype>(room + 2 * kChunkFrame));
     out.resize(data + static_cast<qsizetype>(room));
     stream.next_out = reinterpret_cast<Bytef*>(out.data() + data);
     stream.avail_out = static_cast<uInt>(room);
-    std::vector<Bytef> row(static_cast<std::size_t>(image.width()) + 1, kNoFilter);
+    std::vector<uchar> row(static_cast<std::size_t>(width) + 1, kNoFilter);
     bool deflated = true;
-    for (int y = 0; y < image.height() && deflated; ++y) {
-        std::copy_n(image.constScanLine(y), image.width(), row.begin() + 1);
+    for (int y = 0; y < height && deflated; ++y) {
+        rows(y, std::span(row).subspan(1));
         stream.next_in = row.data();
         stream.avail_in = static_cast<uInt>(row.size());
-        const int flush = y + 1 == image.height() ? Z_FINISH : Z_NO_FLUSH;
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
         const int result = deflate(&stream, flush);
         deflated = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK;
     }
@@ -104,17 +108,14 @@ bool AppendImageData(QByteArray& out, const QImage& image) {
 
 }  // namespace
 
-QByteArray EncodeIndexedPng(const QImage& image) {
-    const QList<QRgb> colours = image.colorTable();
-    if (image.isNull() || image.format() != QImage::Format_Indexed8 || colours.isEmpty() ||
-        colours.size() > kMaxColours) {
-        return {};
-    }
+QByteArray EncodeIndexedPng(int width, int height, const QList<QRgb>& colours,
+                            const IndexedRowSource& rows) {
+    if (width <= 0 || height <= 0 || colours.isEmpty() || colours.size() > kMaxColours) return {};
     QByteArray png;
     png.append(kSignature.data(), kSignature.size());
-    AppendHeader(png, image);
+    AppendHeader(png, width, height);
     AppendPalette(png, colours);
-    if (!AppendImageData(png, image)) return {};
+    if (!AppendImageData(png, width, height, rows)) return {};
     EndChunk(png, BeginChunk(png, "IEND"));
     return png;
 }

@@ -4,12 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <random>
 
 #include "imageio/indexed_png.h"
 
 namespace marvkao {
 namespace {
+
+// The PNG of `image` (an 8-bit palette picture), its rows taken from the picture.
+QByteArray PngOf(const QImage& image) {
+    return EncodeIndexedPng(image.width(), image.height(), image.colorTable(),
+                            [&](int y, std::span<uchar> row) {
+                                std::copy_n(image.constScanLine(y), row.size(), row.begin());
+                            });
+}
 
 // A palette picture of `width` x `height` with `colours` colours, its pixels in long runs or
 // random.
@@ -41,7 +52,7 @@ TEST(IndexedPng, ReadsBackAsThePictureItWasMadeOf) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray png = EncodeIndexedPng(c.image);
+        const QByteArray png = PngOf(c.image);
         ASSERT_FALSE(png.isEmpty());
         EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1A\n"));
         EXPECT_TRUE(png.endsWith(QByteArray("IEND\xAE\x42\x60\x82", 8)));
@@ -55,19 +66,17 @@ TEST(IndexedPng, ReadsBackAsThePictureItWasMadeOf) {
 
 TEST(IndexedPng, RunsOfFewColoursShrink) {
     const QImage runs = PalettePicture(208, 5044, 18, false);
-    EXPECT_LT(EncodeIndexedPng(runs).size(), runs.sizeInBytes() / 4);
+    EXPECT_LT(PngOf(runs).size(), runs.sizeInBytes() / 4);
 }
 
-TEST(IndexedPng, RefusesPicturesWithoutAPalette) {
-    QImage noTable(4, 4, QImage::Format_Indexed8);
-    noTable.fill(0);
-    QImage tooMany(4, 4, QImage::Format_Indexed8);
-    tooMany.setColorTable(QList<QRgb>(257, qRgb(1, 2, 3)));
-    QImage trueColour(4, 4, QImage::Format_RGB32);
-    trueColour.fill(Qt::red);
-    for (const QImage& image : {QImage(), noTable, tooMany, trueColour}) {
-        EXPECT_TRUE(EncodeIndexedPng(image).isEmpty());
-    }
+TEST(IndexedPng, RefusesEmptyPicturesAndWrongPalettes) {
+    const QList<QRgb> two = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    const auto nothing = [](int, std::span<uchar>) {};
+    EXPECT_FALSE(EncodeIndexedPng(4, 4, two, nothing).isEmpty());
+    EXPECT_TRUE(EncodeIndexedPng(0, 4, two, nothing).isEmpty());
+    EXPECT_TRUE(EncodeIndexedPng(4, 0, two, nothing).isEmpty());
+    EXPECT_TRUE(EncodeIndexedPng(4, 4, {}, nothing).isEmpty());
+    EXPECT_TRUE(EncodeIndexedPng(4, 4, QList<QRgb>(257, qRgb(1, 2, 3)), nothing).isEmpty());
 }
 
 }  // namespace
