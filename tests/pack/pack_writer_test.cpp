@@ -116,6 +116,7 @@ TEST(PackWriter, AFileIsTheSamePackAsTheOneInMemoryAndReplacesWhatWasThere) {
     ASSERT_TRUE(read);
     ASSERT_EQ(read.value().faces.size(), pack.faces.size());
     for (std::size_t i = 0; i < pack.faces.size(); ++i) {
+        ASSERT_EQ(read.value().faces[i].base, pack.faces[i].base) << i;
         ASSERT_EQ(read.value().faces[i].next, pack.faces[i].next) << i;
     }
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"out.mkpack"});
@@ -144,8 +145,8 @@ TEST(PackWriter, AFailedFileWriteLeavesWhatWasThere) {
         std::filesystem::create_directory(folder.path() / "folder");
         const int code = RunInChild([&] {
             const rlimit limit{c.sizeLimit, c.sizeLimit};
-            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
-                ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            if (c.sizeLimit != RLIM_INFINITY && (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
+                                                 ::setrlimit(RLIMIT_FSIZE, &limit) != 0)) {
                 return kChildPreconditionFailed;
             }
             const auto written = WriteFacePackFile(pack, {}, folder.file(c.target));
