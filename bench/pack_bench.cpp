@@ -227,6 +227,7 @@ void StoreWriteBench(benchmark::State& state) {
     }
 }
 
+// `goal` 0: a figure for comparison only (the goals are set for the 100 000-face file).
 void PrintRatio(const std::string& a, const std::string& b, double goal, bool memory = false) {
     const auto x = g_best.find(a);
     const auto y = g_best.find(b);
@@ -234,9 +235,13 @@ void PrintRatio(const std::string& a, const std::string& b, double goal, bool me
     const double ratio =
         memory ? static_cast<double>(x->second.peakKb) / static_cast<double>(y->second.peakKb)
                : x->second.seconds / y->second.seconds;
-    std::fprintf(stderr, "  %-28s / %-26s %s = %6.2f  (goal <= %.1f: %s)\n", a.c_str(), b.c_str(),
-                 memory ? "peak memory" : "CPU time   ", ratio, goal,
-                 ratio <= goal ? "met" : "NOT met");
+    std::fprintf(stderr, "  %-28s / %-26s %s = %6.2f  ", a.c_str(), b.c_str(),
+                 memory ? "peak memory" : "CPU time   ", ratio);
+    if (goal > 0) {
+        std::fprintf(stderr, "(goal <= %.1f: %s)\n", goal, ratio <= goal ? "met" : "NOT met");
+    } else {
+        std::fprintf(stderr, "(no goal at this size)\n");
+    }
 }
 
 }  // namespace
@@ -272,9 +277,11 @@ int main(int argc, char** argv) {
     for (const auto& size : sizes) {
         const std::string faces = std::to_string(size[0]);
         const std::string changed = std::to_string(size[1]);
-        PrintRatio("Pack/" + faces + "/" + changed, "ReadFileAndBackup/" + faces, 3.0);
-        PrintRatio("Pack/" + faces + "/" + changed, "Pack/" + faces + "/47", 1.3, true);
-        PrintRatio("Apply/" + faces + "/" + changed, "StoreWrite/" + faces + "/" + changed, 2.0);
+        const bool goals = size[0] == 100000;
+        PrintRatio("Pack/" + faces + "/" + changed, "ReadFileAndBackup/" + faces, goals ? 3.0 : 0);
+        PrintRatio("Pack/" + faces + "/" + changed, "Pack/" + faces + "/47", goals ? 1.3 : 0, true);
+        PrintRatio("Apply/" + faces + "/" + changed, "StoreWrite/" + faces + "/" + changed,
+                   goals ? 2.0 : 0);
     }
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -137,6 +138,36 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
 // before the rename (still never seen half written by a reader); a batch of such files is made
 // durable at once with SyncFileSystemOf.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool flushToDisk = true);
+
+// ReplaceFileContents in steps, for contents written a piece at a time (an archive streamed to
+// the disk rather than made in memory first): Start makes the temporary file beside `path`,
+// WriteAt fills it in any order, Commit flushes it and renames it over `path`. The same rules
+// hold: `path` is left as it was until Commit succeeds, and a replacement that goes away
+// uncommitted (or whose Commit failed) removes its temporary file. Failures set LastErrorNumber
+// (and errno on POSIX).
+class FileReplacement {
+public:
+    // Nothing when `path` names a folder or another non-regular entry, or the temporary file
+    // cannot be made.
+    static std::optional<FileReplacement> Start(const std::string& path);
+
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&& other) noexcept;
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Writes all of `bytes` at `offset`; false on an error or when the disk takes no more.
+    bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Gives the written file the name `path` (flushed to the disk first with `flushToDisk`, as
+    // ReplaceFileContents has it). Once only; false on failure, `path` then unchanged.
+    bool Commit(bool flushToDisk = true);
+
+private:
+    struct State;  // per platform
+    explicit FileReplacement(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_state;
+};
 
 // True when standard error goes to a terminal (not a file or a pipe).
 bool StandardErrorIsTerminal();

@@ -115,6 +115,13 @@ Result<std::string, FileReadError> ReadWholeFile(const std::string& path, std::s
     return bytes;
 }
 
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool flushToDisk) {
+    std::optional<FileReplacement> replacement = FileReplacement::Start(path);
+    const std::span<const std::uint8_t> content(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                bytes.size());
+    return replacement && replacement->WriteAt(0, content) && replacement->Commit(flushToDisk);
+}
+
 FileLock::FileLock(FileLock&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {

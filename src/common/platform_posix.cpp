@@ -62,16 +62,22 @@ private:
 constexpr std::size_t kCopyChunkBytes = 64 * 1024;
 constexpr int kTemporaryNameAttempts = 100;
 
-// Writes all of `bytes`, going on after short writes; false on an error or a write of nothing.
-bool WriteAll(int descriptor, std::string_view bytes) {
+// Writes all of `bytes`, at `offset` or, without one, at the current position, going on after
+// short writes; false on an error or a write of nothing.
+bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes,
+              std::optional<std::uint64_t> offset = std::nullopt) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        const ssize_t written =
+            offset ? ::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(*offset))
+                   : ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
-            detail::SetLastErrorNumber(written < 0 ? errno : ENOSPC);
+            if (written == 0) errno = ENOSPC;
+            detail::SetLastErrorNumber(errno);
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+        if (offset) *offset += static_cast<std::uint64_t>(written);
     }
     return true;
 }
@@ -190,10 +196,14 @@ public:
             detail::SetLastErrorNumber(errno);
             return false;
         }
-        return m_file.close();
+        return Close();
     }
     // Closes the file without flushing it.
-    bool Close() { return m_file.close(); }
+    bool Close() {
+        if (m_file.close()) return true;
+        detail::SetLastErrorNumber(errno);
+        return false;
+    }
     // After the file got its final name: nothing to remove any more.
     void Release() { m_path.clear(); }
 
@@ -441,31 +451,66 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
     return *got;
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool flushToDisk) {
+struct FileReplacement::State {
+    State(std::string finalTarget, mode_t mode)
+        : target(std::move(finalTarget)), temporary(target, mode) {}
+
+    std::string target;  // a symbolic link's target, not the link
+    TemporaryFile temporary;
+};
+
+namespace {
+
+// A failure with the system's reason `error`, for callers that read errno or LastErrorNumber.
+std::nullopt_t FailedWith(int error) {
+    errno = error;
+    detail::SetLastErrorNumber(error);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileReplacement> FileReplacement::Start(const std::string& path) {
     const std::optional<std::string> target = FinalTargetOf(path);
-    if (!target) return false;
+    if (!target) return FailedWith(errno);
     constexpr mode_t kNewFileMode = 0666;
-    mode_t mode = kNewFileMode;
+    std::optional<mode_t> keptMode;
     struct stat status {};
     if (::stat(target->c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) {
-            errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-            return false;
-        }
-        mode = status.st_mode & 07777;
+        if (!S_ISREG(status.st_mode)) return FailedWith(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        keptMode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
+        return FailedWith(errno);
+    }
+    auto state = std::make_unique<State>(*target, keptMode.value_or(kNewFileMode));
+    if (!state->temporary.valid()) return std::nullopt;
+    // The creation mask may have narrowed the bits of an existing file; give them back.
+    if (keptMode && ::fchmod(state->temporary.descriptor(), *keptMode) != 0) {
+        return FailedWith(errno);
+    }
+    return FileReplacement(std::move(state));
+}
+
+FileReplacement::FileReplacement(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept = default;
+FileReplacement::~FileReplacement() = default;
+
+bool FileReplacement::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    return m_state && WriteAll(m_state->temporary.descriptor(), bytes, offset);
+}
+
+bool FileReplacement::Commit(bool flushToDisk) {
+    if (!m_state) return false;
+    TemporaryFile& temporary = m_state->temporary;
+    if (flushToDisk ? !temporary.SyncAndClose() : !temporary.Close()) return false;
+    if (::rename(temporary.path().c_str(), m_state->target.c_str()) != 0) {
+        FailedWith(errno);
         return false;
     }
-
-    TemporaryFile temporary(*target, mode);
-    if (!temporary.valid()) return false;
-    // The creation mask may have narrowed the bits of an existing file; give them back.
-    if (mode != kNewFileMode && ::fchmod(temporary.descriptor(), mode) != 0) return false;
-    if (!WriteAll(temporary.descriptor(), bytes)) return false;
-    if (flushToDisk ? !temporary.SyncAndClose() : !temporary.Close()) return false;
-    if (::rename(temporary.path().c_str(), target->c_str()) != 0) return false;
     temporary.Release();
-    if (flushToDisk) SyncFolderOf(*target);
+    if (flushToDisk) SyncFolderOf(m_state->target);
+    m_state.reset();
     return true;
 }
 
@@ -512,8 +557,7 @@ CopyResult CopyFileWithoutReplacing(const std::string& source, const std::string
         const std::optional<std::size_t> got = ReadUpTo(inputFile.get(), chunk, std::nullopt);
         if (!got) return CopyResult::SourceUnreadable;
         if (*got == 0) break;
-        if (!WriteAll(temporary.descriptor(),
-                      {reinterpret_cast<const char*>(chunk.data()), *got})) {
+        if (!WriteAll(temporary.descriptor(), std::span<const std::uint8_t>(chunk).first(*got))) {
             return CopyResult::CannotWrite;
         }
     }

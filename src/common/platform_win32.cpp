@@ -197,16 +197,25 @@ std::optional<std::size_t> ReadUpTo(HANDLE handle, std::span<std::uint8_t> buffe
     return total;
 }
 
-bool WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
+// Writes all of `bytes`, at `offset` or, without one, at the current position.
+bool WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes,
+              std::optional<std::uint64_t> offset = std::nullopt) {
     while (!bytes.empty()) {
         const DWORD request =
             static_cast<DWORD>(bytes.size() < kLargestChunk ? bytes.size() : kLargestChunk);
         DWORD written = 0;
-        if (!WriteFile(handle, bytes.data(), request, &written, nullptr) || written == 0) {
+        OVERLAPPED position{};
+        if (offset) {
+            position.Offset = static_cast<DWORD>(*offset & 0xFFFFFFFFu);
+            position.OffsetHigh = static_cast<DWORD>(*offset >> 32);
+        }
+        if (!WriteFile(handle, bytes.data(), request, &written, offset ? &position : nullptr) ||
+            written == 0) {
             RememberSystemError();
             return false;
         }
         bytes = bytes.subspan(written);
+        if (offset) *offset += written;
     }
     return true;
 }
@@ -251,8 +260,9 @@ public:
 
     // Flushes the bytes written to the disk and closes the file.
     bool SyncAndClose() {
-        if (!FlushFileBuffers(m_file.get())) return false;
-        return CloseHandle(m_file.release()) != 0;
+        if (FlushFileBuffers(m_file.get()) && CloseHandle(m_file.release())) return true;
+        RememberSystemError();
+        return false;
     }
     // After the file got its final name: nothing to remove any more.
     void Release() { m_path.clear(); }
@@ -587,44 +597,87 @@ Result<std::size_t, FileReadError> ReadFileAt(const std::string& path, std::uint
     return *got;
 }
 
-// Windows flushes every file here, `flushToDisk` or not: it has no call that flushes a whole
-// file system for a program without administrator rights.
-bool ReplaceFileContents(const std::string& path, std::string_view bytes, bool /*flushToDisk*/) {
+struct FileReplacement::State {
+    explicit State(std::wstring finalTarget) : target(std::move(finalTarget)), temporary(target) {}
+
+    std::wstring target;       // a symbolic link's target, not the link
+    bool replacing = false;    // a file has the name already
+    DWORD keptAttributes = 0;  // its hidden and system marks
+    TemporaryFile temporary;
+};
+
+FileReplacement::FileReplacement(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept = default;
+FileReplacement::~FileReplacement() = default;
+
+std::optional<FileReplacement> FileReplacement::Start(const std::string& path) {
     const std::optional<std::wstring> systemPath = SystemPath(path);
-    if (!systemPath || path.empty()) return false;
+    if (!systemPath || path.empty()) {
+        detail::SetLastErrorNumber(ENOENT);
+        return std::nullopt;
+    }
     const std::optional<std::wstring> target = FinalTargetOf(*systemPath);
-    if (!target) return false;
+    if (!target) {
+        RememberSystemError();
+        return std::nullopt;
+    }
     const DWORD attributes = GetFileAttributesW(target->c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
         // Only a regular file is replaced: not a folder, and not a device such as "NUL".
         auto existing = OpenRegularFile(*target, FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-        if (!existing) return false;
+        if (!existing) return std::nullopt;
         CloseHandle(existing.value());
         // Windows keeps a read-only file from being replaced; so do we, on every file system.
-        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+            detail::SetLastErrorNumber(EACCES);
+            return std::nullopt;
+        }
     } else if (!IsMissingError(GetLastError())) {
-        return false;
+        RememberSystemError();
+        return std::nullopt;
     }
-
-    TemporaryFile temporary(*target);
-    if (!temporary.valid()) return false;
-    const std::span<const std::uint8_t> content(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                                bytes.size());
-    if (!WriteAll(temporary.handle(), content) || !temporary.SyncAndClose()) return false;
+    auto state = std::make_unique<State>(*target);
+    if (!state->temporary.valid()) {
+        RememberSystemError();
+        return std::nullopt;
+    }
     // The new file keeps the hidden and system marks of the old one, as permission bits are kept
-    // elsewhere. It takes the name with a write-through rename, which fails while another program
-    // holds the old file without sharing it. (ReplaceFileW would keep more of the old file, but
-    // under Wine it leaves a temporary file of its own behind when it fails.)
+    // elsewhere.
     constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    if (exists && (attributes & kKeptAttributes) != 0 &&
-        !SetFileAttributesW(temporary.path().c_str(), attributes & kKeptAttributes)) {
+    state->replacing = exists;
+    state->keptAttributes = exists ? attributes & kKeptAttributes : 0;
+    return FileReplacement(std::move(state));
+}
+
+bool FileReplacement::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    return m_state && WriteAll(m_state->temporary.handle(), bytes, offset);
+}
+
+// Windows flushes every file here, `flushToDisk` or not: it has no call that flushes a whole
+// file system for a program without administrator rights.
+bool FileReplacement::Commit(bool /*flushToDisk*/) {
+    if (!m_state) return false;
+    TemporaryFile& temporary = m_state->temporary;
+    if (!temporary.SyncAndClose()) return false;
+    if (m_state->keptAttributes != 0 &&
+        !SetFileAttributesW(temporary.path().c_str(), m_state->keptAttributes)) {
+        RememberSystemError();
         return false;
     }
-    const DWORD moveFlags = MOVEFILE_WRITE_THROUGH | (exists ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (!MoveFileExW(temporary.path().c_str(), target->c_str(), moveFlags)) return false;
+    // A write-through rename, which fails while another program holds the old file without
+    // sharing it. (ReplaceFileW would keep more of the old file, but under Wine it leaves a
+    // temporary file of its own behind when it fails.)
+    const DWORD moveFlags =
+        MOVEFILE_WRITE_THROUGH | (m_state->replacing ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!MoveFileExW(temporary.path().c_str(), m_state->target.c_str(), moveFlags)) {
+        RememberSystemError();
+        return false;
+    }
     temporary.Release();
+    m_state.reset();
     return true;
 }
 

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/face_pack_file.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <cerrno>
 
 #include "common/platform.h"
-#include "facedata/face_codec.h"
 #include "imageio/face_change_strip.h"
 #include "imageio/save_file.h"
 #include "pack/pack_writer.h"
@@ -14,40 +11,26 @@
 namespace marvkao {
 
 QByteArray PackPreviewPng(const FacePack& pack) {
-    std::vector<FaceChange> changes;
+    std::vector<FaceRecordChange> changes;
     changes.reserve(std::min(pack.faces.size(), kPackPreviewFaces));
     for (const PackFace& face : pack.faces) {
         if (changes.size() == kPackPreviewFaces) break;
-        FaceChange change{face.id, {}, {}};
-        DecodePlanarFace(face.base, change.original);
-        DecodePlanarFace(face.next, change.current);
-        changes.push_back(change);
+        changes.push_back({&face.base, &face.next});
     }
-    const QImage strip = RenderFaceChangeStrip(changes);
-    if (strip.isNull()) return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Qt's scale of 0 (stored) to 100: 20 is zlib's fastest deflate. Faces are large areas of
-    // few colours, which it packs about as well as the default, at a tenth of the time.
-    writer.setCompression(20);
-    return writer.write(strip) ? png : QByteArray();
+    return FaceChangeStripPng(changes);
 }
 
 Status<PackSaveError> SaveFacePackFile(const FacePack& pack, const std::string& path) {
     const QByteArray preview = PackPreviewPng(pack);
-    const auto archive =
-        WriteFacePack(pack, std::span(reinterpret_cast<const std::uint8_t*>(preview.constData()),
-                                      static_cast<std::size_t>(preview.size())));
-    if (!archive) return PackSaveError{true, {}};
-    const std::vector<std::uint8_t>& bytes = archive.value();
-    // Written from the archive's own bytes, not a copy of them.
-    const auto saved = WriteFileAtomically(
-        path, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                      static_cast<qsizetype>(bytes.size())));
-    if (!saved) return PackSaveError{false, saved.error()};
-    return {};
+    // Streamed to the disk as it is made: no copy of the whole archive in memory.
+    const auto saved =
+        WriteFacePackFile(pack,
+                          std::span(reinterpret_cast<const std::uint8_t*>(preview.constData()),
+                                    static_cast<std::size_t>(preview.size())),
+                          path);
+    if (saved) return {};
+    if (saved.error().archiveFailed) return PackSaveError{true, {}};
+    return PackSaveError{false, WriteFailureReason(saved.error().systemError)};
 }
 
 Result<FacePack, PackLoadError> LoadFacePackFile(const std::string& path) {

@@ -16,8 +16,10 @@ namespace {
 
 // The page on screen and the two seen before it: paging back and forth reads nothing again.
 constexpr std::size_t kCachedPages = 3;
-// Faces read at a time by the compare and the restore: about a megabyte of each file.
-constexpr int kChunkFaces = 512;
+// Faces read at a time by the compare and the restore: a quarter of a megabyte of each file,
+// large reads that still leave both chunks in the processor's cache while they are compared
+// (and fewer fresh pages for the buffers, which cost more than the extra reads).
+constexpr int kChunkFaces = 128;
 // Ids are 32-bit: a file never has more faces than this (a file of 4 TB).
 constexpr std::uint64_t kMaxFaces = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
 

@@ -18,14 +18,12 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("marvkao::WriteFileAtomically", text);
 }
 
-// The core's writer answers only whether the file was written; the system's reason is what it
-// left in errno.
-QString SystemReason(int error) {
+}  // namespace
+
+QString WriteFailureReason(int error) {
     if (error == 0) return Translated("the file could not be written completely");
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-}  // namespace
 
 std::string SystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -36,7 +34,9 @@ Status<QString> WriteFileAtomically(const std::string& path, const QByteArray& b
     errno = 0;
     const bool flushNow = durability == Durability::Now;
     if (platform::ReplaceFileContents(path, contents, flushNow)) return {};
-    return SystemReason(errno);
+    // The core's writer answers only whether the file was written; the system's reason is what
+    // it left in errno.
+    return WriteFailureReason(errno);
 }
 
 Status<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes) {

@@ -22,6 +22,11 @@ enum class Durability {
     Later,  // the caller flushes a whole batch at once (platform::SyncFileSystemOf)
 };
 
+// The system's reason for a failed write: the text of the error number `error`, or, for 0 (a
+// write the system took only in part without saying why), that the file could not be written
+// completely.
+QString WriteFailureReason(int error);
+
 // Writes `bytes` (made in memory beforehand) as the whole file at `path` with the core's atomic
 // writer (platform::ReplaceFileContents): a temporary file in the same folder, then renamed over
 // the target, so a failed save never leaves a half-written file behind and an existing file

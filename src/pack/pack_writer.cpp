@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "pack/record_hash.h"
+#include "pack/zip_file_target.h"
 #include "pack/zip_memory_target.h"
 
 namespace marvkao {
@@ -121,10 +122,15 @@ struct SourceFree {
 };
 using Source = std::unique_ptr<zip_source_t, SourceFree>;
 
+// Deflate's fastest level: face records and the manifest are mostly repeats, which it finds
+// about as well as the slower levels, in a fraction of the time (libzip's default is level 9).
+constexpr zip_uint32_t kDeflateLevel = 1;
+
 bool SetCompression(zip_t* archive, zip_int64_t index, bool compress) {
     if (index < 0) return false;
     const zip_int32_t method = compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
-    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0) == 0;
+    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method,
+                                    compress ? kDeflateLevel : 0) == 0;
 }
 
 bool AddSource(zip_t* archive, std::string_view name, zip_source_t* source, bool compress) {
@@ -170,38 +176,57 @@ std::vector<std::uint8_t> PackManifestJson(const FacePack& pack) {
     return Bytes(json.begin(), json.end());
 }
 
-Result<std::vector<std::uint8_t>, PackWriteError> WriteFacePack(
-    const FacePack& pack, std::span<const std::uint8_t> previewPng) {
-    const Bytes manifest = PackManifestJson(pack);
+namespace {
+
+// The archive of `pack` written through `target`; false when it could not be.
+bool WriteArchive(const FacePack& pack, const Bytes& manifest,
+                  std::span<const std::uint8_t> previewPng, ZipWriteTarget& target) {
     RecordEntry next(pack, false);
     RecordEntry base(pack, true);
-    // Room for every entry as it is (a deflated one only takes less).
-    ZipMemoryTarget target(manifest.size() + 2 * next.Size() + previewPng.size() + 4096);
     zip_error_t error;
     zip_error_init(&error);
     Source source(target.MakeSource(&error));
     zip_error_fini(&error);
-    if (!source) return PackWriteError::ArchiveFailed;
+    if (!source) return false;
     zip_source_keep(source.get());  // the archive drops its reference on close; ours stays
     zip_error_init(&error);
     zip_t* archive = zip_open_from_source(source.get(), ZIP_TRUNCATE, &error);
     zip_error_fini(&error);
-    if (archive == nullptr) return PackWriteError::ArchiveFailed;
+    if (archive == nullptr) return false;
     bool added = AddEntry(archive, kPackManifestEntry, manifest, true) &&
                  AddRecords(archive, kPackNewRecordsEntry, next) &&
                  AddRecords(archive, kPackBaseRecordsEntry, base);
     if (added && !previewPng.empty()) {
         added = AddEntry(archive, kPackPreviewEntry, previewPng, false);
     }
-    if (!added) {
+    if (!added || zip_close(archive) != 0) {
         zip_discard(archive);
-        return PackWriteError::ArchiveFailed;
+        return false;
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        return PackWriteError::ArchiveFailed;
-    }
+    return true;
+}
+
+}  // namespace
+
+Result<std::vector<std::uint8_t>, PackWriteError> WriteFacePack(
+    const FacePack& pack, std::span<const std::uint8_t> previewPng) {
+    const Bytes manifest = PackManifestJson(pack);
+    // Room for every entry as it is (a deflated one only takes less).
+    ZipMemoryTarget target(manifest.size() + 2 * pack.faces.size() * kPlanarFaceBytes +
+                           previewPng.size() + 4096);
+    if (!WriteArchive(pack, manifest, previewPng, target)) return PackWriteError::ArchiveFailed;
     return target.Take();
+}
+
+Status<PackFileWriteError> WriteFacePackFile(const FacePack& pack,
+                                             std::span<const std::uint8_t> previewPng,
+                                             const std::string& path) {
+    const Bytes manifest = PackManifestJson(pack);
+    ZipFileTarget target(path);
+    if (WriteArchive(pack, manifest, previewPng, target)) return {};
+    const std::optional<int> fileFailure = target.FileFailure();
+    if (!fileFailure) return PackFileWriteError{true, 0};
+    return PackFileWriteError{false, *fileFailure};
 }
 
 }  // namespace marvkao

@@ -217,6 +217,24 @@ TEST(PlatformFiles, ReplaceFileContentsRefusesFoldersAndPipes) {
               2);
 }
 
+// Whatever the creation mask, the file replaced keeps its permission bits (0666 as well, the
+// bits a new file asks for before the mask narrows them).
+TEST(PlatformFiles, ReplaceFileContentsKeepsThePermissionBitsOfTheFileItReplaces) {
+    test::TempFolder folder;
+    const mode_t mask = ::umask(022);
+    for (const mode_t mode : {0600, 0640, 0666, 0755}) {
+        SCOPED_TRACE(mode);
+        const std::string path = folder.file("kept.ini");
+        test::WriteText(path, "old");
+        EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+        EXPECT_TRUE(platform::ReplaceFileContents(path, "new"));
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);  // the mask is given back after the loop
+    }
+    ::umask(mask);
+}
+
 TEST(PlatformFiles, ReplaceFileContentsGivesNewFilesTheUsualPermissions) {
     test::TempFolder folder;
     const mode_t mask = ::umask(022);
@@ -229,6 +247,45 @@ TEST(PlatformFiles, ReplaceFileContentsGivesNewFilesTheUsualPermissions) {
     EXPECT_EQ(status.st_mode & 07777, 0644u);
 }
 #endif
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::size_t EntriesIn(const test::TempFolder& folder) {
+    return static_cast<std::size_t>(std::distance(
+        std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()));
+}
+
+// A file written in pieces (an archive whose headers are completed after its data) takes the
+// name only when committed; until then the old file stays, and a replacement dropped before
+// leaves nothing of itself.
+TEST(PlatformFiles, FileReplacementTakesTheNameOnlyWhenCommitted) {
+    test::TempFolder folder;
+    const std::string path = folder.file("pack.mkpack");
+    test::WriteText(path, "old");
+    {
+        auto replacement = platform::FileReplacement::Start(path);
+        ASSERT_TRUE(replacement);
+        ASSERT_TRUE(replacement->WriteAt(4, Bytes("5678")));
+        ASSERT_TRUE(replacement->WriteAt(0, Bytes("1234")));
+        ASSERT_TRUE(replacement->WriteAt(2, Bytes("ab")));
+        EXPECT_EQ(test::ReadAllBytes(path), Bytes("old"));
+        EXPECT_EQ(EntriesIn(folder), 2u);  // beside it, the file being written
+        ASSERT_TRUE(replacement->Commit());
+        EXPECT_FALSE(replacement->Commit());  // once only
+    }
+    EXPECT_EQ(test::ReadAllBytes(path), Bytes("12ab5678"));
+    EXPECT_EQ(EntriesIn(folder), 1u);
+
+    const std::string fresh = folder.file("new.mkpack");
+    for (const std::string& target : {path, fresh}) {
+        auto dropped = platform::FileReplacement::Start(target);
+        ASSERT_TRUE(dropped);
+        ASSERT_TRUE(dropped->WriteAt(0, Bytes("never seen")));
+    }
+    EXPECT_EQ(test::ReadAllBytes(path), Bytes("12ab5678"));
+    EXPECT_FALSE(platform::EntryExists(fresh));
+    EXPECT_EQ(EntriesIn(folder), 1u);
+}
 
 // A game folder named in Korean, deep enough that the full paths pass the classic limit of 260
 // characters: every file function reaches it through the same UTF-8 text.

@@ -247,7 +247,7 @@ const std::vector<CommandSpec>& CommandTable() {
              "(or\n"
              "from the same file in the folder given with --against); --ids 1,5,10-20 keeps those\n"
              "ids only, --names names them from a names list"),
-         true,
+         false,
          RunPack},
         {"apply",
          "PACK GAMEDIR",
@@ -278,7 +278,7 @@ const std::vector<CommandSpec>& CommandTable() {
              "conflict (exit status 2, nothing written) unless --prefer first|last says which "
              "wins;\n"
              "packs that start a face from different records are always a conflict"),
-         true,
+         false,
          RunMerge},
         {"show",
          "PACK",
